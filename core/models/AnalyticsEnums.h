@@ -1,0 +1,245 @@
+#pragma once
+// The analytics enumerations. Each value indexes a name table of QTexts (named with each
+// enumeration); values without a name in the table are never sent. Gaps in the numbers
+// are kept so that the numbers stay those of the stored and sent events.
+#include <cstdint>
+
+// Indexes event names of FIRE_EVENT_NAMES.
+enum class eFirebaseBaseEventType : int32_t {
+    HOME_VIEW_EVENTS = 0,
+    GAME_VIEW_EVENTS = 1,
+    WORKOUT_VIEW_EVENTS = 2,
+    LAB_VIEW_EVENTS = 3,
+    SETTINGS_VIEW_EVENTS = 4,
+    WORKOUTS = 5,
+    ACTIVITY_STATS_PANEL = 6,
+    PERFORMANCE_STATS_PANEL = 7,
+    GAME_STATS_PANEL = 8,
+    TRAINING_SETTINGS_PANEL = 9,
+    REMINDERS_PANEL = 10,
+    ACCOUNT_SETTINGS_PANEL = 11,
+    ONBOARDING_PANEL = 12,
+    PERSONALIZATION_PANEL = 13,
+    FIT_TEST_PANEL = 14,
+    AUTH_PANEL = 18,
+    SOCIAL_BUTTONS = 19,
+    TAB_BUTTONS = 20,
+    GAME = 21,
+    PERSONALIZATION_TEST = 22,
+    HOWTOPLAY_PANEL = 24,
+    GAMEOVER_PANEL = 25,
+    SURVEY_CANCELLATION = 26,
+    MAIN_LOADING = 27
+};
+
+// Indexes FIRE_SOCIAL_BUTTONS.
+enum class eFirebaseEventSocialButtonType : int32_t {
+    SETTINGS_PRIVACY = 0,
+    SETTINGS_HELP = 1,
+    TICTOK = 2,
+    TWITTER = 3,
+    INSTAGRAM = 4,
+    FACEBOOK = 5,
+    YOUTUBE = 6,
+    LINKEDIN = 7,
+    TERMSOFUSE = 8
+};
+
+// Indexes FIRE_TAB_BUTON_NAMES.
+enum class eFirebaseEventTabButtonType : int32_t {
+    HOME = 0,
+    GAMES = 1,
+    WORKOUTS = 2,
+    LAB = 3,
+    SETTINGS = 4
+};
+
+// Indexes FIRE_EVENT_HOMEVIEW_NAMES.
+enum class eFireHomeViewEvent : int32_t {
+    HOME_CHECKOUT_LAB = 2,
+    HOME_NOTIFICATION = 3,
+    HOME_EDIT_GOAL = 4,
+    HOME_PANEL_OPEN = 5
+};
+
+// Indexes FIRE_EVENT_GAMEVIEW_NAMES.
+enum class eFireGameViewEvent : int32_t {
+    GAMEVIEW_MOST_POPULAR_GAME = 0,
+    GAMEVIEW_CATEGORY_FILTER_ALL = 2,
+    GAMEVIEW_CATEGORY_FILTER_PROBLEMSOLVING = 3,
+    GAMEVIEW_CATEGORY_FILTER_MEMORY = 4,
+    GAMEVIEW_CATEGORY_FILTER_COORDINATION = 5,
+    GAMEVIEW_CATEGORY_FILTER_ATTENTION = 6,
+    GAMEVIEW_CATEGORY_FILTER_PERCEPTION = 7
+};
+
+// Indexes FIRE_EVENT_WORKOUTVIEW_NAMES.
+enum class eFireWorkoutViewEvent : int32_t {
+    WORKOUT_TODAYS_SPECIAL_WORKOUT = 0,
+    WORKOUT_CATEGORY_FILTER_ADVANCED = 2,
+    WORKOUT_CATEGORY_FILTER_CASUAL = 3
+};
+
+// Indexes FIRE_EVENT_LABVIEW_NAMES.
+enum class eFireLabViewEvent : int32_t {
+    LAB_GAME_STATS = 0,
+    LAB_ACTIVITY_STATS = 1,
+    LAB_PERFORMANCE_STATS = 2,
+    LAB_REPORTS = 3,
+    LAB_BADGES = 4
+};
+
+// Indexes FIRE_EVENT_SETTINGSVIEW_NAMES.
+enum class eFireSettingsBaseEventType : int32_t {
+    SETTINGS_ACCOUNT_SETTINGS = 0,
+    SETTINGS_TRAINING_SETTINGS = 1,
+    SETTINGS_REMINDERS = 2,
+    SETTINGS_SCIENCEOFQUORVEL = 3,
+    SETTINGS_INVITE_FRIENDS = 4,
+    SETTINGS_RATE_US = 5,
+    SETTINGS_ABOUT_US = 6,
+    SETTINGS_EXIT = 7
+};
+
+// Indexes FIRE_EVENT_ACTIVITY_STATS_NAMES.
+enum class eFireActivityStatsBaseEventType : int32_t {
+    ACTIVITY_STATS_EDIT_GOAL_INTEREST = 0,
+    ACTIVITY_STATS_ALL_TIME = 1,
+    ACTIVITY_STATS_FOUR_WEEKS = 2,
+    ACTIVITY_STATS_SHARE = 3,
+    ACTIVITY_STATS_SET_REMINDER = 4
+};
+
+// Indexes FIRE_EVENT_PERFORMANCE_STATS_NAMES at index value + 1.
+enum class eFirePerformanceStatsBaseEventType : int32_t {
+    PERFORMANCE_STATS_INFO = -1,
+    PERFORMANCE_STATS_FILTER_ALL = 0,
+    PERFORMANCE_STATS_FILTER_MEMORY = 1,
+    PERFORMANCE_STATS_FILTER_ATTENTION = 2,
+    PERFORMANCE_STATS_FILTER_PROBLEMSOLVING = 3,
+    PERFORMANCE_STATS_FILTER_PERCEPTION = 4,
+    PERFORMANCE_STATS_FILTER_COORDINATION = 5
+};
+
+// Indexes FIRE_EVENT_GAME_STATS_NAMES.
+enum class eFireGameStatsEventType : int32_t {
+    GAME_STATS_CARD_OPEN = 0
+};
+
+// Indexes FIRE_EVENT_TRAINING_SETTINGS_NAMES.
+enum class eFireTrainingSettingsEventType : int32_t {
+    TRAINING_SETTINGS_SAVE_CLICK = 0
+};
+
+// Indexes FIRE_EVENT_REMINDERS_NAMES.
+enum class eFireRemindersEventType : int32_t {
+    REMINDERS_SAVED = 0
+};
+
+// Indexes FIRE_EVENT_ACCOUNT_SETTINGS_NAMES.
+enum class eFireAccountSettingsEventType : int32_t {
+    ACCOUNT_SETTINGS_SAVE_USERNAME = 0,
+    ACCOUNT_SETTINGS_SAVE_PASSWORD = 1,
+    ACCOUNT_SETTINGS_SAVE_MAIL = 2,
+    ACCOUNT_SETTINGS_SOUND = 3
+};
+
+// Indexes FIRE_EVENT_ONBOARDING_PANEL_NAMES.
+enum class eFireOnboardingPanelEventType : int32_t {
+    ONBOARDING_PANEL_START_JOURNEY = 0,
+    ONBOARDING_PANEL_ALREADY_MEMBER = 1,
+    ONBOARDING_PANEL_VIEWED = 2
+};
+
+// Indexes FIRE_EVENT_PERSONALIZATION_PANEL_NAMES.
+enum class eFirePersonalizationPanelEventType : int32_t {
+    PERSONALIZATION_ANSWERED_Q1 = 0,
+    PERSONALIZATION_ANSWERED_Q2 = 1,
+    PERSONALIZATION_ANSWERED_Q3 = 2,
+    PERSONALIZATION_ANSWERED_Q4 = 3,
+    PERSONALIZATION_STARTED = 4,
+    PERSONALIZATION_COMPLETED = 5,
+    PERSONALIZATION_LETS_START = 6
+};
+
+// Indexes FIRE_EVENT_FIT_TEST_PANEL_NAMES.
+enum class eFireFitTestPanelEventType : int32_t {
+    FIT_TEST_START_TEST = 0,
+    FIT_TEST_SPEED_TEST = 1,
+    FIT_TEST_MEMORY_TEST = 2,
+    FIT_TEST_ATTENTION_TEST = 3,
+    FIT_TEST_LETS_CONTINUE = 4
+};
+
+// Indexes FIRE_EVENT_AUTH_PANEL_NAMES.
+enum class eFireAuthPanelEventType : int32_t {
+    AUTH_PANEL_REGISTER_SUCCESS = 0,
+    AUTH_PANEL_REGISTER_FAIL = 1,
+    AUTH_PANEL_LOGIN_SUCCESS = 2,
+    AUTH_PANEL_LOGIN_FAIL = 3,
+    AUTH_PANEL_FORGOT_PASSWORD = 4,
+    AUTH_PANEL_CONTINUE_ANONYMOUSLY = 5
+};
+
+// Indexes FIRE_EVENT_GAME_BASE_EVENTS.
+enum class eFireGameBaseEventType : int32_t {
+    GAMEINFOVIEW = 0,
+    HOWTOPLAY = 1,
+    GAME_STARTED = 2,
+    GAME_COMPLETED = 3,
+    GAME_CANCELED = 4,
+    ENJOY_THIS_GAME = 6
+};
+
+// Indexes FIRE_EVENT_HOWTO_PLAY_NAMES.
+enum class eFireHowToPlayEventType : int32_t {
+    GAME_START = 0,
+    GO_BACK = 1
+};
+
+// Indexes FIRE_EVENT_GAMEOVER_NAMES.
+enum class eFireGameOverEventType : int32_t {
+    GAME_OVER_COMPLETED = 0,
+    GAME_OVER_RESTART = 1,
+    GAME_OVER_RETURN_HOME = 2,
+    GAME_OVER_CONTINUE_WORKOUT = 3
+};
+
+// Indexes FIRE_EVENT_WORKOUT_BASE_EVENTS.
+enum class eFireWorkoutBaseEventType : int32_t {
+    WORKOUT_LANDING_VIEW = 0,
+    WORKOUT_INFO_VIEW = 1,
+    WORKOUT_STARTED = 2,
+    WORKOUT_COMPLETED = 3,
+    WORKOUT_CANCELED = 4
+};
+
+// Indexes FIRE_EVENT_CANCELLATION_SURVEY_NAMES.
+enum class eFireCancellationSurveyEvent : int32_t {
+    TOO_DIFFICULT = 0,
+    TOO_EASY = 1,
+    DID_NOT_UNDERSTAND = 2,
+    DID_NOT_LIKE_OR_BORING = 3,
+    TECHNICAL_PROBLEM = 4,
+    OTHER = 5
+};
+
+// Indexes FIRE_EVENT_MAIN_LOADING.
+enum class eFireMainLoadingEventType : int32_t {
+    MAIN_LOADING_STARTED = 0,
+    MAIN_LOADING_COMPLETED = 1
+};
+
+// Indexes FIRE_EVENT_AGGREGATED.
+enum class eFireAggregatedEventType : int32_t {
+    AGGREGATED_GAME_STARTED = 0,
+    AGGREGATED_GAME_COMPLETED = 1,
+    AGGREGATED_GAME_CANCELED = 2,
+    AGGREGATED_GAME_INFOVIEW = 3,
+    AGGREGATED_WORKOUT_STARTED = 4,
+    AGGREGATED_WORKOUT_COMPLETED = 5,
+    AGGREGATED_WORKOUT_CANCELED = 6,
+    AGGREGATED_WORKOUT_INFOVIEW = 7,
+    AGGREGATED_WORKOUT_LANDINGVIEW = 8,
+    AGGREGATED_GAMESTAT_CARD_OPEN = 11
+};
