@@ -4,6 +4,11 @@
 #include <set>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/FingerGestures.h"
+#include "engine/input/Gyroscope.h"
+#include "engine/input/SdlInput.h"
+#include "engine/runtime/WindowRuntime.h"
 
 namespace engine {
 namespace {
@@ -95,6 +100,8 @@ void applyFrame() {
             break;
         }
     }
+    Gyroscope::update(Time::unscaledDeltaTime);
+    FingerGestures::process();
     Input::frameApplied().raise();
 }
 
@@ -105,6 +112,13 @@ void Input::install() {
     st().installed = true;
     Engine::addHook(Phase::Input, applyFrame, -100);
     Engine::addHook(Phase::Shutdown, [] { Input::reset(); });
+    WindowRuntime::sdlEvents().add([](const SDL_Event& ev) { SdlInput::handle(ev); });
+}
+
+// Installed as soon as the input module is part of the program, so that the window
+// runtime's SDL events reach it without the app wiring anything.
+namespace {
+[[maybe_unused]] const bool g_autoInstalled = (Input::install(), true);
 }
 
 void Input::reset() {
@@ -118,6 +132,9 @@ void Input::reset() {
     s.keysDown.clear();
     s.keysUp.clear();
     s.text.clear();
+    FingerGestures::reset();
+    Gyroscope::reset();
+    SdlInput::reset();
 }
 
 int Input::touchCount() { return static_cast<int>(st().touches.size()); }
