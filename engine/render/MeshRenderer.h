@@ -1,0 +1,16 @@
+#pragma once
+// Draws its object's MeshFilter mesh: transformed, back faces culled, flat-shaded by the
+// pipeline's light, each triangle sorted back to front with the rest of the world.
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class MeshRenderer : public Renderer {
+public:
+    QV_CLONABLE(MeshRenderer)
+    bool shaded = true;
+    bool worldBounds(Vec3& center, float& radius) const override;
+    void draw(RenderContext& ctx, const Camera& cam) override;
+};
+
+} // namespace engine
