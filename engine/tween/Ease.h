@@ -6,8 +6,8 @@
 // - Back: overshoot, default 1.70158.
 // - Elastic: amplitude (default 1, at least 1) and period (default 0.3; 0.45 for in-out).
 // - Flash family: the first parameter is the number of flashes (default 1), the second the
-//   decay: 0 (default) keeps every flash at full height, d > 0 shrinks the later flashes by
-//   (1 - t)^d. The value runs 0 -> 1 -> 0 -> ... over n equal segments (n odd ends at 1,
+//   decay: 0 (default) keeps every flash at full height, d > 0 draws the value towards the
+//   end value by the factor (1 - t)^d. The value runs 0 -> 1 -> 0 -> ... over n equal segments (n odd ends at 1,
 //   n even ends back at 0); each segment is linear (Flash), quadratic in (InFlash), quadratic
 //   out (OutFlash) or quadratic in-out (InOutFlash). With one flash they are linear, in-quad,
 //   out-quad and in-out-quad.

@@ -125,7 +125,7 @@ public:
 
     // A virtual tween: a value from `from` to `to` handed to onValue (owner: liveness only).
     static Tween value(const Object* owner, float from, float to, float duration, std::function<void(float)> onValue);
-    // An integer counter: onValue receives each new value (rounded to nearest) and the start.
+    // An integer counter: onValue receives the value (rounded to nearest) at every update.
     static Tween counter(const Object* owner, int from, int to, float duration, std::function<void(int)> onValue);
     // Calls fn once after delay seconds (a tween of no value; killable and pausable).
     static Tween delayedCall(const Object* owner, float delay, std::function<void()> fn);
