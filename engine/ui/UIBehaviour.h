@@ -1,0 +1,40 @@
+#pragma once
+// Base of the UI components: access to the object's rect transform.
+#include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class UIBehaviour : public Component {
+public:
+    RectTransform* rectTransform() const { return gameObject() ? RectTransform::of(gameObject()) : nullptr; }
+};
+
+// What a layout asks of an element: minimum, preferred and flexible sizes (-1 = no opinion).
+// The element with the highest priority on an object answers each question.
+class ILayoutElement {
+public:
+    virtual ~ILayoutElement() = default;
+    virtual void calculateLayoutInputHorizontal() {}
+    virtual void calculateLayoutInputVertical() {}
+    virtual float minWidth() const { return -1; }
+    virtual float preferredWidth() const { return -1; }
+    virtual float flexibleWidth() const { return -1; }
+    virtual float minHeight() const { return -1; }
+    virtual float preferredHeight() const { return -1; }
+    virtual float flexibleHeight() const { return -1; }
+    virtual int layoutPriority() const { return 0; }
+};
+
+// Something that sets the sizes and positions of rect transforms (layout groups, fitters).
+class ILayoutController {
+public:
+    virtual ~ILayoutController() = default;
+    virtual void setLayoutHorizontal() = 0;
+    virtual void setLayoutVertical() = 0;
+};
+
+// A controller that sizes its own rectangle (content fitters); runs before the groups.
+class ILayoutSelfController : public ILayoutController {};
+
+} // namespace engine
