@@ -43,6 +43,7 @@ void FingerGestures::reset() { tracked().clear(); }
 
 void FingerGestures::process() {
     auto& tr = tracked();
+    if (tr.empty() && Input::touches().empty()) return;
     const double now = Time::unscaledTime;
     // Copy: handlers may feed input (which only queues) but must not see a changing list.
     std::vector<Touch> touches = Input::touches();

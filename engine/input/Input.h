@@ -3,6 +3,8 @@
 // Screen points are pixels from the bottom-left corner, y up. Events that arrive between
 // frames (SDL, or scripted by tests) are applied in the frame's input phase, so a press
 // shows as Began for exactly one frame and a release as Ended for exactly one frame.
+// Finger gestures, the gyroscope and scripted input (tests) have their own headers:
+// FingerGestures.h, Gyroscope.h, ScriptedInput.h.
 #include <cstdint>
 #include <string>
 #include <vector>
