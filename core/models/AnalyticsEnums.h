@@ -114,11 +114,13 @@ enum class eFireActivityStatsBaseEventType : int32_t {
 enum class eFirePerformanceStatsBaseEventType : int32_t {
     PERFORMANCE_STATS_INFO = -1,
     PERFORMANCE_STATS_FILTER_ALL = 0,
-    PERFORMANCE_STATS_FILTER_MEMORY = 1,
-    PERFORMANCE_STATS_FILTER_ATTENTION = 2,
-    PERFORMANCE_STATS_FILTER_PROBLEMSOLVING = 3,
-    PERFORMANCE_STATS_FILTER_PERCEPTION = 4,
-    PERFORMANCE_STATS_FILTER_COORDINATION = 5
+    // The category filters are numbered in the order of the name table, so that each
+    // filter value sends the name of its own category.
+    PERFORMANCE_STATS_FILTER_PROBLEMSOLVING = 1,
+    PERFORMANCE_STATS_FILTER_MEMORY = 2,
+    PERFORMANCE_STATS_FILTER_COORDINATION = 3,
+    PERFORMANCE_STATS_FILTER_ATTENTION = 4,
+    PERFORMANCE_STATS_FILTER_PERCEPTION = 5
 };
 
 // Indexes FIRE_EVENT_GAME_STATS_NAMES.

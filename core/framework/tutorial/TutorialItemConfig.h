@@ -5,7 +5,9 @@
 //     Tutorial::TutorialItemConfig cfg{.IsContinueBtnVisible = true, .PopUpPositionState =
 //         eTutorialPopUpPositionState::TOP, .HidingTime = 2.0f};
 // (designated initialisers must follow the declaration order below; fields left out keep
-// their defaults). There is deliberately no constructor taking the fields in a row.
+// their defaults). The fields cannot be given in a row: the leading tag member accepts
+// no value, so a positional list (whose order differs from one caller to the next) does not
+// compile.
 #include <string>
 
 #include "core/models/eTutorialPopUpPositionState.h"
@@ -14,6 +16,11 @@
 namespace Tutorial {
 
 struct TutorialItemConfig {
+    struct NamedFieldsOnly {
+        bool operator==(const NamedFieldsOnly&) const = default;
+    };
+    [[no_unique_address]] NamedFieldsOnly namedFieldsOnly{};
+
     bool IsContinueBtnVisible = false;   // show the continue button
     bool IsSkipButtonVisible = false;    // show the skip button
     bool IsIndicatorVisible = false;     // show the pointing-hand indicator
@@ -25,7 +32,7 @@ struct TutorialItemConfig {
     eTutorialPopUpPositionState PopUpPositionState = eTutorialPopUpPositionState::TOP;
     float HidingTime = 0;                // seconds; above 0 the pop-up hides itself after this long
     bool HasCustomMessage = false;       // show CustomMessage instead of the item's text
-    std::string CustomMessage;
+    std::string CustomMessage{};
 
     bool operator==(const TutorialItemConfig&) const = default;
 };
