@@ -10,6 +10,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 
@@ -249,6 +250,7 @@ void UISystem::install() {
     auto& s = st();
     if (s.installed) return;
     s.installed = true;
+    EventSystem::install();
     RenderPipeline::addPass(RenderStage::Prepare, [](RenderContext*, const Camera*) { updateLayout(); });
     RenderPipeline::addPass(RenderStage::Overlay, [](RenderContext* ctx, const Camera*) {
         for (Canvas* c : Canvas::sortedCanvases())
