@@ -8,6 +8,9 @@
 #include <string>
 
 #include "app/AppScenes.h"
+#include "engine/audio/Audio.h"
+#include "engine/device/LocalNotifications.h"
+#include "engine/device/Screen.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/HeadlessRuntime.h"
@@ -111,6 +114,9 @@ int main(int argc, char** argv) {
     o.maxFrames = a.frames;
     engine::WindowRuntime rt(o);
     if (!rt.ok()) return 1;
+    engine::Audio::install();
+    engine::Screen::install();
+    engine::LocalNotifications::install();
     quorvel::app::registerScenes(a.scene);
     quorvel::app::openFirstScene(a.scene);
     int rc = rt.run();
