@@ -1,6 +1,7 @@
 #include "core/kit/KitDateTime.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -21,7 +22,9 @@ constexpr std::array<std::string_view, 12> kMonths{"January", "February", "March
 constexpr std::array<std::string_view, 7> kDays{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 std::string padded(int64_t v, int width) {
-    std::string s = std::to_string(v < 0 ? -v : v);
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v < 0 ? -v : v);
+    std::string s(buf, r.ptr);
     if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<size_t>(width) - s.size(), '0');
     return v < 0 ? "-" + s : s;
 }

@@ -11,6 +11,12 @@ namespace Kit {
 
 namespace {
 
+std::string decimal(uint64_t v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
 // A decimal value: 0.d1d2d3... x 10^point, with the sign apart. No leading or trailing
 // zeros in digits; zero has no digits.
 struct Dec {
@@ -62,7 +68,7 @@ Dec fromMagnitude(uint64_t m, bool neg) {
     Dec d;
     if (m == 0) return d;
     d.neg = neg;
-    d.digits = std::to_string(m);
+    d.digits = decimal(m);
     d.point = static_cast<int>(d.digits.size());
     trimTrailingZeros(d);
     d.point = d.digits.empty() ? 0 : d.point;
@@ -157,7 +163,7 @@ std::string general(Dec d, int precision) {
     out += d.digits.substr(0, 1);
     if (d.digits.size() > 1) out += "." + d.digits.substr(1);
     out += exp < 0 ? "E-" : "E+";
-    std::string es = std::to_string(std::abs(exp));
+    std::string es = decimal(static_cast<uint64_t>(std::abs(exp)));
     if (es.size() < 2) es.insert(0, "0");
     return out + es;
 }

@@ -8,6 +8,7 @@
 // valid JSON, or JSON of the wrong shape for the type (an object where a list is expected,
 // a number where a record is expected), gives a result with ok == false and the reason;
 // it never throws.
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,7 +84,9 @@ public:
                 typename T::value_type item{};
                 std::string e;
                 if (!fromJsonValue(j[i], item, e)) {
-                    error = "element " + std::to_string(i) + ": " + e;
+                    char num[24];
+                    auto end = std::to_chars(num, num + sizeof num, i).ptr;
+                    error = "element " + std::string(num, end) + ": " + e;
                     return false;
                 }
                 out.push_back(std::move(item));
