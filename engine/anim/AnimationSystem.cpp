@@ -1,9 +1,12 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -52,7 +55,11 @@ void AnimationSystem::step(float scaledDt, float unscaledDt) {
     for (auto& x : snap) {
         Component* c = x.ref.get();
         if (!c || !c->isActiveAndEnabled()) continue;
-        x.animated->animate(scaledDt, unscaledDt);
+        try {
+            x.animated->animate(scaledDt, unscaledDt);
+        } catch (const std::exception& e) {
+            Log::error(std::string("Exception in animation: ") + e.what());
+        }
     }
     auto& e = st().entries;
     e.erase(std::remove_if(e.begin(), e.end(), [](const Entry& x) { return !x.ref; }), e.end());

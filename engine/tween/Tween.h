@@ -25,6 +25,9 @@
 //     its handle reads as inactive; turn it off to keep a tween for restart()).
 //   - Start values are read when the tween starts (after its delay, or when its sequence
 //     reaches it); end values are fixed when the tween is made.
+//   - Inside a sequence, a tween's delay is a wait before its step; speed-based durations
+//     and endless loops do not apply there (set loops before adding a tween).
+//   - A callback or setter that throws is logged and ends its tween; the frame goes on.
 //
 // Targets, owners and liveness
 //   A tween is bound to its target (the object whose property it animates) and to any owners

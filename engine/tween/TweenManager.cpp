@@ -1,8 +1,11 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine::detail {
@@ -46,7 +49,13 @@ void TweenManager::step(float scaledDt, float unscaledDt) {
             dirty_ = true;
             continue;
         }
-        c->update(c->unscaled ? unscaledDt : scaledDt);
+        try {
+            c->update(c->unscaled ? unscaledDt : scaledDt);
+        } catch (const std::exception& e) {
+            // A throwing callback or setter ends its tween, not the frame.
+            Log::error(std::string("Exception in tween: ") + e.what());
+            c->doKill(false);
+        }
         if (!c->active) dirty_ = true;
     }
     updating_ = false;

@@ -1,5 +1,6 @@
 // Kill semantics: with and without completing, by target, by game object, by scene, all,
 // on target or owner destruction (no callback of a dead owner), re-entrant kills, capacity.
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,24 @@ TEST_F(TweenKill, CapacityIsOnlyAHint) {
     toFrame(30);
     for (Probe* p : ps) EXPECT_FLOAT_EQ(p->value(), 1);
     Tweens::setCapacity(3500, 1500);
+}
+
+} // namespace
+
+namespace {
+
+class TweenFaults : public qtest::TweenFixture {};
+
+TEST_F(TweenFaults, AThrowingCallbackEndsOnlyItsTween) {
+    Probe* a = probe("a");
+    Probe* b = probe("b");
+    Tween bad = valueTween(a, 1, 1).onUpdate([] { throw std::runtime_error("broken label"); });
+    Tween good = valueTween(b, 1, 1).setEase(Ease::Linear);
+    toFrame(30);
+    EXPECT_TRUE(logged("Exception in tween: broken label"));
+    EXPECT_FALSE(bad.isActive());
+    EXPECT_NEAR(b->value(), 0.5f, 1e-3f);
+    EXPECT_TRUE(good.isActive());
 }
 
 } // namespace
