@@ -4,6 +4,7 @@
 #include "core/boot/QUtils.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
 
 void QMainManager::awake() {
     inst = this;
@@ -12,6 +13,7 @@ void QMainManager::awake() {
 
 void QMainManager::start() {
     if (QManagers::QUTILS) QManagers::QUTILS->setScreenTimeOut(false);
+    engine::Tweens::setCapacity(kTweenCapacity, kSequenceCapacity);
     engine::Application::vSyncCount = 0;
     engine::Application::targetFrameRate = 60;
     engine::Log::setEnabled(engine::Application::isDebugBuild());
