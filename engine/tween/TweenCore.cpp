@@ -111,7 +111,7 @@ void TweenCore::update(double dt) {
     if (!startFired) {
         startFired = true;
         fire(cbStart);
-        if (!active) return;
+        if (!stillRunning()) return;
     }
     gotoFull(fullPosition() + d, true, true);
 }
@@ -121,13 +121,20 @@ void TweenCore::driveTo(double local, bool fireCallbacks) {
     if (!startFired) {
         startFired = true;
         if (fireCallbacks) fire(cbStart);
-        if (!active) return;
+        if (!stillRunning()) return;
     }
     gotoFull(local, fireCallbacks, fireCallbacks);
 }
 
+bool TweenCore::stillRunning() {
+    if (!active) return false;
+    if (ownersAlive()) return true;
+    if (!nested) doKill(false);  // a callback destroyed the target or an owner
+    return false;
+}
+
 void TweenCore::gotoFull(double t, bool fireOwn, bool fireNested) {
-    if (!active) return;
+    if (!stillRunning()) return;
     if (!(t >= 0)) t = 0;
     bool finishing = false;
     int newLoop = 0;
@@ -156,11 +163,11 @@ void TweenCore::gotoFull(double t, bool fireOwn, bool fireNested) {
     bool restartLoops = loopType != LoopType::Yoyo;
     while (loop < newLoop) {
         render(loop, duration, fireNested);
-        if (!active) return;
+        if (!stillRunning()) return;
         ++loop;
         if (fireOwn) {
             fire(cbStep);
-            if (!active) return;
+            if (!stillRunning()) return;
         }
         if (loopType == LoopType::Incremental && plugin) plugin->addLoopIncrement();
         if (isSequence && restartLoops) resetChildren();
@@ -170,19 +177,19 @@ void TweenCore::gotoFull(double t, bool fireOwn, bool fireNested) {
         if (isSequence && restartLoops) resetChildren();
     }
     render(loop, newPos, fireNested);
-    if (!active) return;
+    if (!stillRunning()) return;
     pos = newPos;
     if (fireOwn) {
         if (cbUpdate) cbUpdate();
-        if (!active) return;
+        if (!stillRunning()) return;
     }
     if (finishing && !complete) {
         complete = true;
         if (fireOwn) {
             fire(cbStep);
-            if (!active) return;
+            if (!stillRunning()) return;
             fire(cbComplete);
-            if (!active) return;
+            if (!stillRunning()) return;
         }
         if (autoKill && !nested) doKill(true);
     }
@@ -207,7 +214,7 @@ void TweenCore::driveChildren(double from, double to, bool fireNested) {
     seqFromStart = false;
     if (to >= from) {
         for (size_t i = 0; i < items.size(); ++i) {
-            if (!active) return;
+            if (!stillRunning()) return;
             SeqItem& it = items[i];
             if (!it.tween) {
                 bool crossed = it.at <= to && (it.at > from || (edge && it.at >= from));
@@ -222,7 +229,7 @@ void TweenCore::driveChildren(double from, double to, bool fireNested) {
         }
     } else {
         for (size_t i = items.size(); i-- > 0;) {
-            if (!active) return;
+            if (!stillRunning()) return;
             SeqItem& it = items[i];
             if (!it.tween) {
                 if (it.at >= to && it.at < from && fireNested) fire(it.callback);
@@ -264,13 +271,13 @@ void TweenCore::rewindState() {
 }
 
 void TweenCore::completeNow(bool withCallbacks) {
-    if (!active || complete || loops < 0) return;
+    if (!stillRunning() || complete || loops < 0) return;
     if (!startedUp) startup();
     delayElapsed = delay;
     if (!startFired) {
         startFired = true;
         fire(cbStart);
-        if (!active) return;
+        if (!stillRunning()) return;
     }
     gotoFull(totalDuration(), true, withCallbacks);
 }

@@ -81,6 +81,7 @@ struct TweenCore {
     bool inScene(const Scene* s) const;
     bool targetsObject(const GameObject* go) const;
 
+    bool stillRunning();
     float easeAt(float lin) const;
     void startup();
     void update(double dt);

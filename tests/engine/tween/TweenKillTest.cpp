@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/engine/tween/TweenProbe.h"
 
@@ -220,6 +221,30 @@ TEST_F(TweenFaults, AThrowingCallbackEndsOnlyItsTween) {
     EXPECT_FALSE(bad.isActive());
     EXPECT_NEAR(b->value(), 0.5f, 1e-3f);
     EXPECT_TRUE(good.isActive());
+}
+
+} // namespace
+
+namespace {
+
+class TweenTargetGone : public qtest::TweenFixture {};
+
+TEST_F(TweenTargetGone, CallbacksThatDestroyTheTargetAtOnceStopTheTween) {
+    Probe* p = probe();
+    int steps = 0;
+    valueTween(p, 1, 0.01f).setLoops(5).onStepComplete([&] {
+        ++steps;
+        Engine::destroyImmediate(p->gameObject());
+    });
+    step();  // one frame spans several loops: the first callback ends it
+    EXPECT_EQ(steps, 1);
+    Probe* q = probe("q");
+    Tween t = valueTween(q, 1, 1);
+    step();
+    Engine::destroyImmediate(q->gameObject());
+    t.complete();  // must not write to the destroyed target
+    Tweens::killAll(true);
+    EXPECT_FALSE(t.isActive());
 }
 
 } // namespace
