@@ -5,7 +5,9 @@
 namespace Quorvel_InputController {
 
 namespace {
-const PointerInputData* asPointer(const InputEventData* data) { return dynamic_cast<const PointerInputData*>(data); }
+const engine::PointerEventData* asPointer(const engine::BaseEventData* data) {
+    return data && data->isPointerData() ? dynamic_cast<const engine::PointerEventData*>(data) : nullptr;
+}
 }  // namespace
 
 void InputController::awake() {
@@ -13,22 +15,22 @@ void InputController::awake() {
     Instance = this;
 }
 
-void InputController::OnPressed(const InputEventData* eventData) {
-    const PointerInputData* p = asPointer(eventData);
+void InputController::OnPressed(const engine::BaseEventData* eventData) {
+    const engine::PointerEventData* p = asPointer(eventData);
     if (!p) return;
     _previousPos = engine::Vec3{p->position.x, p->position.y, 0};
     Pressed.raise(*p);
 }
 
-void InputController::OnMoved(const InputEventData* eventData) {
-    const PointerInputData* p = asPointer(eventData);
+void InputController::OnMoved(const engine::BaseEventData* eventData) {
+    const engine::PointerEventData* p = asPointer(eventData);
     if (!p) return;
     engine::Vec3 now{p->position.x, p->position.y, 0};
     if (engine::Vec3::distance(_previousPos, now) > _moveTreshold) Moved.raise(*p);
 }
 
-void InputController::OnReleased(const InputEventData* eventData) {
-    const PointerInputData* p = asPointer(eventData);
+void InputController::OnReleased(const engine::BaseEventData* eventData) {
+    const engine::PointerEventData* p = asPointer(eventData);
     if (!p) return;
     Released.raise(*p);
 }

@@ -10,18 +10,22 @@
 
 using engine::Vec2;
 using Quorvel_InputController::InputController;
-using Quorvel_InputController::InputEventData;
-using Quorvel_InputController::PointerInputData;
-
 namespace {
+
+engine::PointerEventData at(Vec2 position) {
+    engine::PointerEventData d;
+    d.position = position;
+    d.pressPosition = position;
+    return d;
+}
 
 class InputControllerTest : public qtest::EngineFixture {
 protected:
     InputController* make() {
         auto* c = engine::GameObject::create("InputArea")->addComponent<InputController>();
-        c->Pressed.add([this](const PointerInputData& d) { events.push_back({'P', d.position}); });
-        c->Moved.add([this](const PointerInputData& d) { events.push_back({'M', d.position}); });
-        c->Released.add([this](const PointerInputData& d) { events.push_back({'R', d.position}); });
+        c->Pressed.add([this](const engine::PointerEventData& d) { events.push_back({'P', d.position}); });
+        c->Moved.add([this](const engine::PointerEventData& d) { events.push_back({'M', d.position}); });
+        c->Released.add([this](const engine::PointerEventData& d) { events.push_back({'R', d.position}); });
         return c;
     }
     struct Ev {
@@ -32,18 +36,18 @@ protected:
     std::vector<Ev> events;
 };
 
-struct KeyData : InputEventData {};
+struct KeyData : engine::BaseEventData {};
 
 }  // namespace
 
 TEST_F(InputControllerTest, MovesCountOnlyBeyondTheThresholdFromThePressPosition) {
     auto* c = make();
     EXPECT_FLOAT_EQ(c->_moveTreshold, 0.05f);
-    c->OnPressed(PointerInputData({100, 100}));
+    c->OnPressed(at({100, 100}));
     EXPECT_EQ(c->_previousPos, engine::Vec3(100, 100, 0));
     const Vec2 drags[] = {{100.04f, 100}, {100.03f, 100.03f}, {100.06f, 100}, {100, 100.2f}, {100.01f, 100.01f}, {90, 90}};
-    for (Vec2 d : drags) c->OnMoved(PointerInputData(d));
-    c->OnReleased(PointerInputData({90, 90}));
+    for (Vec2 d : drags) c->OnMoved(at(d));
+    c->OnReleased(at({90, 90}));
     // Within 0.05 of the press position: nothing; beyond: every step; the press position
     // stays where the press was, so coming back close raises nothing again.
     EXPECT_EQ(events, (std::vector<Ev>{{'P', {100, 100}}, {'M', {100.06f, 100}}, {'M', {100, 100.2f}}, {'M', {90, 90}}, {'R', {90, 90}}}));
@@ -52,9 +56,9 @@ TEST_F(InputControllerTest, MovesCountOnlyBeyondTheThresholdFromThePressPosition
     // The threshold is set per scene.
     events.clear();
     c->_moveTreshold = 10;
-    c->OnPressed(PointerInputData({0, 0}));
-    c->OnMoved(PointerInputData({6, 8}));   // exactly 10: not beyond
-    c->OnMoved(PointerInputData({6, 8.1f}));
+    c->OnPressed(at({0, 0}));
+    c->OnMoved(at({6, 8}));   // exactly 10: not beyond
+    c->OnMoved(at({6, 8.1f}));
     EXPECT_EQ(events, (std::vector<Ev>{{'P', {0, 0}}, {'M', {6, 8.1f}}}));
 }
 
@@ -74,10 +78,10 @@ TEST_F(InputControllerTest, TheNewestInstanceWins) {
 
 TEST_F(InputControllerTest, DataThatIsNotPointerDataIsIgnored) {
     auto* c = make();
-    c->OnPressed(PointerInputData({5, 5}));
+    c->OnPressed(at({5, 5}));
     events.clear();
     KeyData key;
-    for (const InputEventData* d : {static_cast<const InputEventData*>(&key), static_cast<const InputEventData*>(nullptr)}) {
+    for (const engine::BaseEventData* d : {static_cast<const engine::BaseEventData*>(&key), static_cast<const engine::BaseEventData*>(nullptr)}) {
         c->OnPressed(d);
         c->OnMoved(d);
         c->OnReleased(d);
