@@ -1,6 +1,7 @@
 #include "core/models/GameModel.h"
 
 #include "core/models/JsonFields.h"
+#include "core/models/eGameMainCategory.h"
 
 namespace {
 
@@ -13,7 +14,10 @@ GameModel readGameModel(const J& j) {
     JsonFields::read(j, "gameSubCategoryList", m.gameSubCategoryList);
     JsonFields::read(j, "statDescriptions", m.statDescriptions);
     JsonFields::read(j, "isEnabled", m.isEnabled);
-    JsonFields::read(j, "gameMainCategory", m.gameMainCategory);
+    // The main category's number, also accepted by its name.
+    auto category = static_cast<eGameMainCategory>(m.gameMainCategory);
+    JsonFields::read(j, "gameMainCategory", category);
+    m.gameMainCategory = enumValue(category);
     return m;
 }
 

@@ -148,11 +148,12 @@ TEST(RecordFileForm, HandMadeCatalogueEntriesReadLeniently) {
        "statDescriptions": [{"Key": "0-x", "Value": "X"}, {"key": "1-y"}], "description": null,
        "gameMainCategory": "4", "isEnabled": "True"},
       {"gameId": 42, "shortDescription": "kept", "gameMainCategory": 1.5, "isEnabled": {}},
-      null
+      null,
+      {"gameMainCategory": "perception"}
     ])";
     auto r = Kit::KitJson::_DeserializeList<GameModel>(text);
     ASSERT_TRUE(r.ok) << r.error;
-    ASSERT_EQ(r.value.size(), 4u);
+    ASSERT_EQ(r.value.size(), 5u);
 
     const GameModel& a = r.value[0];
     EXPECT_EQ(a.gameId, "Math");
@@ -180,6 +181,7 @@ TEST(RecordFileForm, HandMadeCatalogueEntriesReadLeniently) {
     EXPECT_FALSE(c.isEnabled);
 
     EXPECT_EQ(r.value[3], GameModel{});  // a null entry keeps its place as an empty entry
+    EXPECT_EQ(r.value[4].gameMainCategory, 3);
     EXPECT_TRUE(log.contains("JSON value of \"gameId\" has the wrong type; the default is kept"));
     EXPECT_EQ(log.count("JSON list \"gameSubCategoryList\" holds an element of the wrong type; it is skipped"), 2);
 }
