@@ -48,7 +48,8 @@ Tween tweenLocalMoveX(Transform* t, float to, float duration, bool snapping = fa
 Tween tweenLocalMoveY(Transform* t, float to, float duration, bool snapping = false);
 Tween tweenLocalMoveZ(Transform* t, float to, float duration, bool snapping = false);
 
-// Rotations to Euler angles (degrees); with setRelative() they turn by the angles given.
+// Rotations to Euler angles (degrees), by default RotateMode::Fast (the shortest way); with
+// setRelative() they turn by the angles given, past 360 degrees included.
 Tween tweenRotate(Transform* t, Vec3 euler, float duration, RotateMode mode = RotateMode{});
 Tween tweenLocalRotate(Transform* t, Vec3 euler, float duration, RotateMode mode = RotateMode{});
 Tween tweenRotateQuaternion(Transform* t, Quat to, float duration);
