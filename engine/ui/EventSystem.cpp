@@ -101,7 +101,6 @@ void drag(PointerEventData& e) {
             e.pointerPress.reset();
             e.rawPointerPress.reset();
         }
-        return;
     }
     if (e.delta.sqrLength() > 0)
         ExecuteEvents::execute<IDragHandler>(e.pointerDrag.get(), [&](IDragHandler& h) { h.onDrag(e); });

@@ -69,7 +69,9 @@ void PagedCarousel::removePage(int i) {
     GameObject* p = pageAt(i);
     if (!p) return;
     Engine::destroyImmediate(p);
-    if (page_ >= pageCount()) page_ = std::max(0, pageCount() - 1);
+    int n = pageCount();
+    int next = i < page_ ? page_ - 1 : std::min(page_, std::max(n - 1, 0));
+    setPage(next);
     rebuild();
 }
 

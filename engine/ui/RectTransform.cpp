@@ -42,6 +42,7 @@ void RectTransform::apply() {
     lastParent_ = parent();
     lastParentRect_ = pr;
     if (driven_ || !has) {
+        lastLocalPos_ = localPosition();
         sizeMaybeChanged();
         return;
     }
@@ -55,6 +56,7 @@ void RectTransform::apply() {
         setLocalPosition(want);
         applying_ = false;
     }
+    lastLocalPos_ = want;
     sizeMaybeChanged();
 }
 
@@ -77,10 +79,18 @@ void RectTransform::refresh() {
 void RectTransform::changed() {
     Transform::changed();
     if (applying_) return;
-    // A direct local-position change (a tween, a layout, code): keep the anchored position in step.
     bool has = false;
     Rect pr = parentRect(has);
     Vec3 lp = localPosition();
+    // Moved under another parent with its local position kept: the anchoring stays, the local
+    // position follows the new parent.
+    if (parent() != lastParent_ && lp == lastLocalPos_) {
+        apply();
+        return;
+    }
+    lastParent_ = parent();
+    lastLocalPos_ = lp;
+    // A direct local-position change (a tween, a layout, code): keep the anchored position in step.
     if (!has || driven_) {
         anchoredPos_ = lp.xy();
         return;

@@ -86,6 +86,7 @@ private:
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 lastSize_{-1, -1};
     const Transform* lastParent_ = nullptr;
+    Vec3 lastLocalPos_{};
     Rect lastParentRect_{};
     bool applying_ = false;
     bool driven_ = false;
