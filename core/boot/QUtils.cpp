@@ -1,17 +1,13 @@
 #include "core/boot/QUtils.h"
 
 #include "core/QManagers.h"
+#include "core/catalogue/QPresetKeys.h"
+#include "core/texts/QTexts.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 
 using engine::Prefs;
-
-namespace {
-// The preference-key prefixes of the text tables.
-constexpr const char* kTutorialKey = "game_tutorial";
-constexpr const char* kHowToPlayKey = "htp";
-} // namespace
 
 void QUtils::awake() {
     inst = this;
@@ -24,23 +20,38 @@ bool QUtils::checkPrefsForOnboarding(const std::string& key) { return Prefs::has
 void QUtils::setPrefsForOnboarding(const std::string& key) { Prefs::setInt(key, 1); }
 void QUtils::deleteAllPrefs() { Prefs::deleteAll(); }
 
-std::string QUtils::tutorialKeyFor(const std::string& scene) { return std::string(kTutorialKey) + "_" + scene; }
-std::string QUtils::howToPlayKeyFor(const std::string& gameName) { return std::string(kHowToPlayKey) + "_" + gameName; }
+std::string QUtils::tutorialKeyFor(const std::string& scene) { return std::string(QTexts::tutorialKey) + "_" + scene; }
+std::string QUtils::howToPlayKeyFor(const std::string& gameName) { return std::string(QTexts::howtoplayKey) + "_" + gameName; }
+
+namespace {
+
+// Game ids become preference keys only when they are identifiers.
+bool safeKeyPart(const std::string& id) {
+    if (QPresetKeys::isGameId(id)) return true;
+    engine::Log::error("Refused game id for a preference key: \"" + QPresetKeys::printable(id) + "\"");
+    return false;
+}
+
+} // namespace
 
 bool QUtils::getGameTutorialVisited(const std::string& scene) {
-    bool visited = Prefs::hasKey(tutorialKeyFor(scene));
+    bool visited = safeKeyPart(scene) && Prefs::hasKey(tutorialKeyFor(scene));
     engine::Log::info(engine::Log::format("has tutorial visited before? : {0}", {visited ? "True" : "False"}));
     return visited;
 }
 
 void QUtils::setGameTutorialVisited(const std::string& scene, bool isVisited) {
+    if (!safeKeyPart(scene)) return;
     Prefs::setInt(tutorialKeyFor(scene), isVisited ? 1 : 0);
     Prefs::save();
 }
 
 void QUtils::setHowToPlayVideoWatched(const std::string& gameName) {
+    if (!safeKeyPart(gameName)) return;
     Prefs::setInt(howToPlayKeyFor(gameName), 1);
     Prefs::save();
 }
 
-bool QUtils::getHowToPlayVideoWatched(const std::string& gameName) { return Prefs::hasKey(howToPlayKeyFor(gameName)); }
+bool QUtils::getHowToPlayVideoWatched(const std::string& gameName) {
+    return safeKeyPart(gameName) && Prefs::hasKey(howToPlayKeyFor(gameName));
+}

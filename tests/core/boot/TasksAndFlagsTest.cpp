@@ -65,6 +65,13 @@ TEST_F(TasksAndFlagsTest, PreferenceFlagsTestOnlyForPresence) {
     EXPECT_FALSE(utils->checkPrefsForOnboarding("onboarded"));
     utils->setPrefsForOnboarding("onboarded");
     EXPECT_TRUE(utils->checkPrefsForOnboarding("onboarded"));
+    // Ids that are not identifiers never become preference keys.
+    utils->setHowToPlayVideoWatched("../Math");
+    utils->setGameTutorialVisited("a.b", true);
+    EXPECT_FALSE(Prefs::hasKey("htp_../Math"));
+    EXPECT_FALSE(Prefs::hasKey("game_tutorial_a.b"));
+    EXPECT_FALSE(utils->getGameTutorialVisited("a.b"));
+    EXPECT_TRUE(logged("Refused game id for a preference key: \"../Math\""));
     // Survives a restart of the store.
     Prefs::close();
     Prefs::open((rt->writableRoot() / "prefs.db").string());
