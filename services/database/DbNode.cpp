@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace services {
 
@@ -81,12 +82,17 @@ bool DbNode::equal(const DbNodePtr& a, const DbNodePtr& b) {
     if (a->children_.sameAs(b->children_)) return true;
     if (a->children_.size() != b->children_.size()) return false;
     // Same size and same hash: walk both in key order.
-    size_t i = 0;
-    bool same = a->children_.forEach([&](const DbChildMap::Entry& e) {
-        const DbChildMap::Entry* o = b->children_.at(i++);
-        return o && o->key == e.key && equal(e.value, o->value);
+    std::vector<const DbChildMap::Entry*> other;
+    other.reserve(b->children_.size());
+    b->children_.forEach([&](const DbChildMap::Entry& e) {
+        other.push_back(&e);
+        return true;
     });
-    return same;
+    size_t i = 0;
+    return a->children_.forEach([&](const DbChildMap::Entry& e) {
+        const DbChildMap::Entry* o = other[i++];
+        return o->key == e.key && equal(e.value, o->value);
+    });
 }
 
 DbNodePtr DbNode::child(const DbNodePtr& n, std::string_view key) {

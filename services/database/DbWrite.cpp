@@ -1,6 +1,8 @@
 #include "services/database/DbWrite.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "services/database/DbJson.h"
 
@@ -31,7 +33,23 @@ DbNodePtr resolveServerValue(const DbNodePtr& root, const DbPath& at, const nloh
 
 } // namespace
 
-bool DbWrite::addEntry(DbWrite& w, DbPath path, nlohmann::json raw, DatabaseError* err) {
+bool DbWrite::withinDepth(const nlohmann::json& v, size_t limit) {
+    std::vector<std::pair<const nlohmann::json*, size_t>> stack{{&v, 0}};
+    while (!stack.empty()) {
+        auto [j, d] = stack.back();
+        stack.pop_back();
+        if (!j->is_structured()) continue;
+        if (d >= limit) return false;
+        for (const auto& c : *j) stack.emplace_back(&c, d + 1);
+    }
+    return true;
+}
+
+bool DbWrite::addEntry(DbWrite& w, DbPath path, const nlohmann::json& raw, DatabaseError* err) {
+    if (!withinDepth(raw, DbPath::kMaxDepth + 1 - std::min(path.size(), DbPath::kMaxDepth))) {
+        if (err) *err = DatabaseError::of(DatabaseErrorCode::InvalidData, "Invalid data: deeper than 32 keys");
+        return false;
+    }
     std::string why;
     DbNodePtr node;
     bool hasSv = false;
@@ -43,12 +61,12 @@ bool DbWrite::addEntry(DbWrite& w, DbPath path, nlohmann::json raw, DatabaseErro
     e.path = std::move(path);
     if (!hasSv) e.fixed = node;
     else w.hasServerValues_ = true;
-    e.raw = std::move(raw);
+    e.raw = raw;
     w.entries_.push_back(std::move(e));
     return true;
 }
 
-std::optional<DbWrite> DbWrite::makeSet(std::string_view path, nlohmann::json value, DatabaseError* err) {
+std::optional<DbWrite> DbWrite::makeSet(std::string_view path, const nlohmann::json& value, DatabaseError* err) {
     std::string why;
     auto p = DbPath::parse(path, &why);
     if (!p) {
@@ -58,8 +76,8 @@ std::optional<DbWrite> DbWrite::makeSet(std::string_view path, nlohmann::json va
     DbWrite w;
     w.kind_ = Kind::Set;
     w.path_ = *p;
+    if (!addEntry(w, *p, value, err)) return std::nullopt;
     w.source_ = value;
-    if (!addEntry(w, *p, std::move(value), err)) return std::nullopt;
     return w;
 }
 
@@ -77,7 +95,6 @@ std::optional<DbWrite> DbWrite::makeUpdate(std::string_view path, const nlohmann
     DbWrite w;
     w.kind_ = Kind::Update;
     w.path_ = *p;
-    w.source_ = children;
     for (auto it = children.begin(); it != children.end(); ++it) {
         auto rel = DbPath::parse(it.key(), &why);
         if (!rel || rel->empty()) {
@@ -102,6 +119,7 @@ std::optional<DbWrite> DbWrite::makeUpdate(std::string_view path, const nlohmann
         }
         if (!addEntry(w, std::move(abs), it.value(), err)) return std::nullopt;
     }
+    w.source_ = children;
     return w;
 }
 
@@ -113,7 +131,7 @@ std::optional<DbWrite> DbWrite::fromStored(std::string_view kind, std::string_vi
         return std::nullopt;
     }
     // The root is stored as "/".
-    if (kind == "set") return makeSet(path, std::move(j), err);
+    if (kind == "set") return makeSet(path, j, err);
     if (kind == "update") return makeUpdate(path, j, err);
     if (err) *err = DatabaseError::of(DatabaseErrorCode::InvalidData, "unknown stored operation");
     return std::nullopt;

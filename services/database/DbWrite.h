@@ -29,7 +29,7 @@ public:
     // What a write changed: each written location with the node now there.
     using Changes = std::vector<std::pair<DbPath, DbNodePtr>>;
 
-    static std::optional<DbWrite> makeSet(std::string_view path, nlohmann::json value, DatabaseError* err);
+    static std::optional<DbWrite> makeSet(std::string_view path, const nlohmann::json& value, DatabaseError* err);
     static std::optional<DbWrite> makeUpdate(std::string_view path, const nlohmann::json& children, DatabaseError* err);
     // From the stored form (kindName(), path text, storedJson()).
     static std::optional<DbWrite> fromStored(std::string_view kind, std::string_view path, std::string_view json,
@@ -47,7 +47,10 @@ public:
     DbNodePtr apply(const DbNodePtr& root, int64_t nowMs, Changes* changes = nullptr) const;
 
 private:
-    static bool addEntry(DbWrite& w, DbPath path, nlohmann::json raw, DatabaseError* err);
+    static bool addEntry(DbWrite& w, DbPath path, const nlohmann::json& raw, DatabaseError* err);
+    // Whether a value nests no deeper than `limit` levels (checked without recursion, so
+    // that outside JSON of any depth is refused before it is copied).
+    static bool withinDepth(const nlohmann::json& v, size_t limit);
     Kind kind_ = Kind::Set;
     DbPath path_;
     nlohmann::json source_;   // the value (set) or the children object (update), as given

@@ -199,6 +199,9 @@ TEST_F(DatabaseValuesTest, InvalidPathsAndDataFailBeforeAnythingIsWritten) {
         auto t = db->setRawJson("users/u1/r", text);
         EXPECT_EQ(codeOf(t.error()), DatabaseErrorCode::InvalidJson) << text;
     }
+    // Outside JSON nested far too deep is refused, not a crash.
+    std::string deepText = std::string(100000, '[') + "1" + std::string(100000, ']');
+    EXPECT_EQ(codeOf(db->setRawJson("users/u1/r", deepText).error()), DatabaseErrorCode::InvalidData);
     const std::vector<json> badData = {
         json{{"a.b", 1}},
         json{{"ok", json{{"x/y", 1}}}},
