@@ -21,6 +21,7 @@ struct State {
     bool installed = false;
     unsigned builtGen = 0;
     int screenW = 0, screenH = 0;
+    uint64_t shape = 0;
 };
 State& st() {
     static State s;
@@ -49,9 +50,14 @@ void preOrder(GameObject* go, F&& f) {
     for (auto& ch : go->children()) preOrder(ch.get(), f);
 }
 
-void refreshTree(GameObject* go) {
+// Catches up rects with their parents and hashes the tree's shape (active objects and their
+// component counts), so that activating, adding or removing things relayouts.
+void refreshTree(GameObject* go, uint64_t& shape) {
+    if (!go->activeInHierarchy()) return;
+    shape = (shape ^ reinterpret_cast<uintptr_t>(go)) * 1099511628211ull;
+    shape = (shape ^ go->components().size()) * 1099511628211ull;
     if (auto* rt = RectTransform::of(go)) rt->refresh();
-    for (auto& ch : go->children()) refreshTree(ch.get());
+    for (auto& ch : go->children()) refreshTree(ch.get(), shape);
 }
 
 void rebuild(GameObject* root) {
@@ -289,8 +295,13 @@ void UISystem::updateLayout() {
     auto canvases = Canvas::sortedCanvases();
     for (Canvas* c : canvases)
         if (c->isRootCanvas()) c->updateRootRect();
+    uint64_t shape = 1469598103934665603ull;
     for (Canvas* c : canvases)
-        if (c->isRootCanvas()) refreshTree(c->gameObject());
+        if (c->isRootCanvas()) refreshTree(c->gameObject(), shape);
+    if (shape != s.shape) {
+        s.shape = shape;
+        RectTransform::markLayoutDirty();
+    }
     if (s.builtGen == RectTransform::layoutGeneration()) return;
     // Two rounds settle layouts whose preferred sizes depend on a parent's new size.
     for (int round = 0; round < 2; ++round) {
@@ -304,7 +315,8 @@ void UISystem::updateLayout() {
 
 void UISystem::forceRebuildLayoutImmediate(RectTransform* rt) {
     if (!rt || !rt->gameObject()) return;
-    refreshTree(rt->gameObject());
+    uint64_t shape = 0;
+    refreshTree(rt->gameObject(), shape);
     rebuild(rt->gameObject());
 }
 
