@@ -176,12 +176,12 @@ Task<void> QRealtimeDBManager::saveInterests(std::vector<char> data) {
 std::vector<char> QRealtimeDBManager::retrieveInterests() const {
     std::vector<char> out;
     cached({"calibration", "interests"}).forEachChild([&](const DataSnapshot& e) {
-        auto text = e.stringValue();
-        if (!text || text->empty()) {
+        std::string text = e.hasChildren() ? std::string() : e.valueText();
+        if (text.empty()) {
             Log::warning("Skipped a malformed interest: " + e.key());
             return true;
         }
-        out.push_back((*text)[0]);
+        out.push_back(text[0]);
         return true;
     });
     return out;

@@ -78,13 +78,13 @@ TEST_F(DbNotificationsTest, MalformedEntriesAreSkippedAndTheRestStillRead) {
     signIn("userA");
     db->otherClientSet(user("notifications"), {{"-a", "not a record"}, {"-b", {{"notificationTitle", "ok"}}}});
     db->otherClientSet(user("reminder/days"), {true, "yes", true});
-    db->otherClientSet(user("calibration/interests"), {"4", 7, "", "1"});
+    db->otherClientSet(user("calibration/interests"), {"4", 7, "", {{"x", 1}}, "1"});
     settle();
     auto all = rdb->retrieveAllReceivedNotifications();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all.at("-b").notificationTitle, "ok");
     EXPECT_EQ(rdb->retrieveReminderDays(), (std::array<bool, 7>{true, false, true, false, false, false, false}));
-    EXPECT_EQ(rdb->retrieveInterests(), (std::vector<char>{'4', '1'}));
+    EXPECT_EQ(rdb->retrieveInterests(), (std::vector<char>{'4', '7', '1'}));
     EXPECT_TRUE(logged("Skipped a malformed notification: -a"));
     EXPECT_TRUE(logged("Skipped a malformed reminder day: 1"));
 }

@@ -210,4 +210,25 @@ TEST_F(DbScoresTest, AFailedHistoryWriteIsLoggedAndTheHighScoreStepStillRuns) {
     EXPECT_EQ(storedScores("highScores"), (std::vector<int32_t>{300}));
 }
 
+TEST_F(DbScoresTest, ALongHistoryIsSharedByTheCopyNotCopiedOnEveryRead) {
+    signIn("userA");
+    nlohmann::json history = nlohmann::json::object();
+    for (int i = 0; i < 5000; ++i) {
+        char key[16];
+        std::snprintf(key, sizeof key, "-h%06d", i);
+        history[key] = {{"score", i % 1000}, {"stat", 0}, {"level", 1 + i % 7}, {"timestamp", kServerMs + i}};
+    }
+    db->otherClientSet(user("gameScores/Math/historical"), history);
+    settle();
+    EXPECT_EQ(rdb->retrieveSavedLevel("Math"), 1 + 4999 % 7);
+    const services::DbNodePtr before = rdb->GetCurrentSnapshot().child("gameScores/Math/historical").node();
+
+    // A change elsewhere: the new copy holds the very same history nodes.
+    ASSERT_TRUE(finish(rdb->saveGameScore(play("Doz_Aza", 5, 2))));
+    settle();
+    EXPECT_EQ(rdb->retrieveSavedLevel("Doz_Aza"), 2);
+    EXPECT_EQ(rdb->GetCurrentSnapshot().child("gameScores/Math/historical").node().get(), before.get());
+    EXPECT_EQ(rdb->retrieveGameLastPlayedDate("Math"), kServerMs + 4999);
+}
+
 }  // namespace
