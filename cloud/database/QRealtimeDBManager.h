@@ -244,6 +244,11 @@ public:
 
 private:
     // ---- helpers shared by the stores (in every store file) ----
+    // Coroutine rule of this class: make the awaited task a local first
+    // (`auto write = writeSet(...); co_await write;`) and build paths before the statement
+    // that awaits. GCC 12 destroys temporaries of a full-expression holding co_await twice
+    // (and refuses initializer lists there). After each co_await, test a Ref to this
+    // component before touching a member.
     // The signed-in user's id now ("" when none); keeps the database's rights in step.
     std::string currentUserId();
     // Throws a failed-task error (and logs) unless uid is still the signed-in user.
