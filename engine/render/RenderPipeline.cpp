@@ -205,6 +205,17 @@ bool RenderPipeline::saveScreenshot(const std::filesystem::path& file) {
     return img && img->savePng(file);
 }
 
+std::shared_ptr<Texture> RenderPipeline::readWindowPixels() {
+    SDL_Renderer* r = WindowRuntime::renderer();
+    if (!r) return nullptr;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+    auto img = std::make_shared<Texture>(w, h);
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, img->pixels(), w * 4) != 0) return nullptr;
+    img->markChanged();
+    return img;
+}
+
 void RenderPipeline::setRasterizeEveryFrame(bool on) {
     install();
     st().rasterizeEveryFrame = on;

@@ -46,6 +46,9 @@ public:
     // The current state drawn by the software rasterizer at the screen size.
     static std::shared_ptr<Texture> capture();
     static bool saveScreenshot(const std::filesystem::path& file);
+    // The window's back buffer as the SDL renderer drew it (valid after the render phase and
+    // before the frame is presented); nullptr without a window.
+    static std::shared_ptr<Texture> readWindowPixels();
     // Headless: rasterize every frame into lastFrame() (off by default; capture() draws on demand).
     static void setRasterizeEveryFrame(bool on);
     static const Texture* lastFrame();

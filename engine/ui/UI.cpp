@@ -81,6 +81,9 @@ Toggle* UI::toggle(GameObject* parent, const std::string& name, const std::strin
         Text* t = text(rt->gameObject(), "Label", label, 38, Color::rgba8(30, 32, 40), TextAnchor::MiddleLeft, {size.x - box - 20, size.y});
         place(t->rectTransform(), {0, 0}, {1, 1}, {(box + 20) * 0.5f, 0}, {-(box + 20), 0});
         t->setWrap(false);
+        t->resizeTextForBestFit = true;
+        t->resizeTextMinSize = 20;
+        t->resizeTextMaxSize = 38;
     }
     auto* hit = rt->gameObject()->addComponent<Image>();
     hit->setColor(Color(1, 1, 1, 0));
@@ -106,7 +109,8 @@ Slider* UI::slider(GameObject* parent, const std::string& name, Vec2 size, float
     fill->rectTransform()->stretchToParent();
     RectTransform* handleArea = object(rt->gameObject(), "Handle Slide Area");
     handleArea->stretchToParent();
-    Image* handle = image(handleArea->gameObject(), "Handle", Color::white(), SpriteFactory::circle(96), {size.y, 0});
+    Image* handle = image(handleArea->gameObject(), "Handle", Color::rgba8(70, 90, 235), SpriteFactory::circle(96), {size.y, 0});
+    handle->setPreserveAspect(true);
     handle->raycastTarget = false;
     handle->rectTransform()->setAnchors({0, 0}, {0, 1});
     handle->rectTransform()->setSizeDelta({size.y, 0});
