@@ -80,7 +80,12 @@ int main(int argc, char** argv) {
     }
     if (a.data.empty()) {
         if (const char* d = std::getenv("QUORVEL_DATA"); d && *d) a.data = d;
-        else a.data = exeDir(argv[0]) / "data";
+        else {
+            // Next to the binary, else the build folder's data (the binary sits in build/app).
+            fs::path dir = exeDir(argv[0]);
+            std::error_code ec;
+            a.data = fs::is_directory(dir / "data", ec) ? dir / "data" : dir.parent_path() / "data";
+        }
     }
     if (a.userData.empty()) a.userData = defaultUserData();
     engine::Log::setEcho(true);

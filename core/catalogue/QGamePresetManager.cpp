@@ -68,6 +68,7 @@ void QGamePresetManager::onGameDataText(const std::string& text) {
         Log::info("Game Data could not be loaded. Should handle it");
     } else {
         appendGames(text, "GameData");
+        Log::info("Game Data loaded: " + std::to_string(GameModelsPreset.size() - kFirstGameIndex) + " games");
     }
     finishGameData();
 }
