@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -46,6 +47,25 @@ void DrawList::addRect(const Texture* tex, float x0, float y0, float x1, float y
     if (x1 < x0) { std::swap(x0, x1); std::swap(u0, u1); }
     if (y1 < y0) { std::swap(y0, y1); std::swap(v0, v1); }
     if (x1 <= clip_.x0 || x0 >= clip_.x1 || y1 <= clip_.y0 || y0 >= clip_.y1) return;
+    // A rectangle that samples one uniform patch of its texture (the middle of a nine-slice)
+    // is drawn as a plain colour.
+    if (tex) {
+        int tw = tex->width(), th = tex->height();
+        int tx0 = std::clamp(static_cast<int>(std::min(u0, u1) * tw), 0, tw - 1), tx1 = std::clamp(static_cast<int>(std::max(u0, u1) * tw - 0.001f), 0, tw - 1);
+        int ty0 = std::clamp(static_cast<int>(std::min(v0, v1) * th), 0, th - 1), ty1 = std::clamp(static_cast<int>(std::max(v0, v1) * th - 0.001f), 0, th - 1);
+        if ((tx1 - tx0 + 1) * (ty1 - ty0 + 1) <= 16) {
+            uint32_t p = tex->pixel(tx0, ty0);
+            bool uniform = true;
+            for (int y = ty0; y <= ty1 && uniform; ++y)
+                for (int x = tx0; x <= tx1 && uniform; ++x) uniform = tex->pixel(x, y) == p;
+            if (uniform) {
+                auto mul = [](uint32_t a, uint32_t b, int s) { return (((a >> s) & 255) * ((b >> s) & 255) + 127) / 255; };
+                color = (mul(p, color, 24) << 24) | (mul(p, color, 16) << 16) | (mul(p, color, 8) << 8) | mul(p, color, 0);
+                if ((color >> 24) == 0) return;
+                tex = nullptr;
+            }
+        }
+    }
     DrawCommand& c = open(DrawCommand::Kind::Rect, tex, blend);
     verts_.push_back({x0, y0, u0, v0, color});
     verts_.push_back({x1, y1, u1, v1, color});

@@ -92,8 +92,15 @@ void build(DrawList& list, bool mark) {
     auto& s = st();
     runPasses(RenderStage::Prepare, nullptr, nullptr);
     list.reset(std::max(Application::screenWidth, 1), std::max(Application::screenHeight, 1));
-    list.clear(0xFF000000u);
     auto cams = Camera::allCameras();
+    // Black first, unless the first camera clears the whole screen anyway.
+    bool covered = false;
+    for (Camera* c : cams) {
+        if (c->targetTexture) continue;
+        covered = c->clearFlags == CameraClearFlags::SolidColor && c->rect == Rect(0, 0, 1, 1);
+        break;
+    }
+    if (!covered) list.clear(0xFF000000u);
     s.stats.cameras = cams.size();
     size_t targets = 0;
     for (Camera* cam : cams) {

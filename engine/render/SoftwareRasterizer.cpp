@@ -61,40 +61,57 @@ inline void blendPixel(uint32_t& d, uint32_t sr, uint32_t sg, uint32_t sb, uint3
     d = (da << 24) | (dr << 16) | (dg << 8) | db;
 }
 
-void drawRect(const DrawCommand& c, const DrawVertex& a, const DrawVertex& b, Texture& t) {
-    // Pixels whose centres fall inside [x0, x1) x [y0, y1).
-    int px0 = static_cast<int>(std::ceil(a.x - 0.5f)), px1 = static_cast<int>(std::ceil(b.x - 0.5f));
-    int py0 = static_cast<int>(std::ceil(a.y - 0.5f)), py1 = static_cast<int>(std::ceil(b.y - 0.5f));
-    py0 = std::max(py0, c.clip.y0);
-    py1 = std::min(py1, c.clip.y1);
-    if (py0 >= py1 || px0 >= px1) return;
+// One row of a textured rectangle: nearest sampling in 16.16 fixed point.
+template <BlendMode Mode, bool Tinted, bool Opaque>
+inline void texRow(uint32_t* __restrict row, const uint32_t* __restrict srow, int x0, int x1, int64_t uf, int64_t duf, int TW,
+                   uint32_t ca, uint32_t cr, uint32_t cg, uint32_t cb) {
+    for (int x = x0; x < x1; ++x, uf += duf) {
+        int sx = static_cast<int>(uf >> 16);
+        sx = sx < 0 ? 0 : (sx >= TW ? TW - 1 : sx);
+        uint32_t p = srow[sx];
+        if constexpr (Opaque && !Tinted && (Mode == BlendMode::Alpha || Mode == BlendMode::Opaque)) {
+            row[x] = p | 0xFF000000u;
+            continue;
+        }
+        uint32_t pa = p >> 24;
+        if (pa == 0) continue;
+        uint32_t pr = (p >> 16) & 255, pg = (p >> 8) & 255, pb = p & 255;
+        if constexpr (Tinted) {
+            pa = div255(pa * ca);
+            if (pa == 0) continue;
+            pr = div255(pr * cr);
+            pg = div255(pg * cg);
+            pb = div255(pb * cb);
+        }
+        if constexpr (Mode == BlendMode::Alpha) {
+            if (pa == 255) {
+                row[x] = 0xFF000000u | (pr << 16) | (pg << 8) | pb;
+                continue;
+            }
+            uint32_t d = row[x], ia = 255 - pa;
+            uint32_t dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
+            row[x] = ((pa + div255(da * ia)) << 24) | (div255(pr * pa + dr * ia) << 16) | (div255(pg * pa + dg * ia) << 8) |
+                     div255(pb * pa + db * ia);
+        } else {
+            blendPixel(row[x], pr, pg, pb, pa, Mode);
+        }
+    }
+}
+
+template <BlendMode Mode, bool Tinted, bool Opaque>
+void texRect(const DrawCommand& c, const DrawVertex& a, const DrawVertex& b, Texture& t, int px0, int px1, int py0, int py1) {
     const uint32_t col = a.color;
     const uint32_t ca = col >> 24, cr = (col >> 16) & 255, cg = (col >> 8) & 255, cb = col & 255;
     uint32_t* dst = t.pixels();
     const int W = t.width();
     const Texture* tex = c.texture;
-    Span spans[2];
-    if (!tex) {
-        for (int y = py0; y < py1; ++y) {
-            int n = clipSpans(c, y, px0, px1, spans);
-            for (int s = 0; s < n; ++s) {
-                uint32_t* row = dst + static_cast<size_t>(y) * W;
-                if (ca == 255 && (c.blend == BlendMode::Alpha || c.blend == BlendMode::Opaque)) {
-                    std::fill(row + spans[s].x0, row + spans[s].x1, col | 0xFF000000u);
-                } else {
-                    for (int x = spans[s].x0; x < spans[s].x1; ++x) blendPixel(row[x], cr, cg, cb, ca, c.blend);
-                }
-            }
-        }
-        return;
-    }
     const int TW = tex->width(), TH = tex->height();
     const uint32_t* src = tex->pixels();
     float w = b.x - a.x, h = b.y - a.y;
-    if (w <= 0 || h <= 0) return;
     float du = (b.u - a.u) / w * TW, dv = (b.v - a.v) / h * TH;
     float u0 = a.u * TW, v0 = a.v * TH;
-    const bool white = col == 0xFFFFFFFFu;
+    int64_t duf = static_cast<int64_t>(du * 65536.0f);
+    Span spans[2];
     for (int y = py0; y < py1; ++y) {
         int sy = static_cast<int>(std::floor(v0 + (y + 0.5f - a.y) * dv));
         sy = std::clamp(sy, 0, TH - 1);
@@ -102,26 +119,66 @@ void drawRect(const DrawCommand& c, const DrawVertex& a, const DrawVertex& b, Te
         uint32_t* row = dst + static_cast<size_t>(y) * W;
         int n = clipSpans(c, y, px0, px1, spans);
         for (int s = 0; s < n; ++s) {
-            // 16.16 fixed point along the row.
             float uStart = u0 + (spans[s].x0 + 0.5f - a.x) * du;
-            int64_t uf = static_cast<int64_t>(uStart * 65536.0f), duf = static_cast<int64_t>(du * 65536.0f);
-            for (int x = spans[s].x0; x < spans[s].x1; ++x, uf += duf) {
-                int sx = static_cast<int>(uf >> 16);
-                sx = sx < 0 ? 0 : (sx >= TW ? TW - 1 : sx);
-                uint32_t p = srow[sx];
-                uint32_t pa = p >> 24;
-                if (pa == 0) continue;
-                uint32_t pr = (p >> 16) & 255, pg = (p >> 8) & 255, pb = p & 255;
-                if (!white) {
-                    pa = div255(pa * ca);
-                    if (pa == 0) continue;
-                    pr = div255(pr * cr);
-                    pg = div255(pg * cg);
-                    pb = div255(pb * cb);
+            texRow<Mode, Tinted, Opaque>(row, srow, spans[s].x0, spans[s].x1, static_cast<int64_t>(uStart * 65536.0f), duf, TW, ca, cr, cg,
+                                         cb);
+        }
+    }
+}
+
+template <BlendMode Mode>
+void texRectDispatch(const DrawCommand& c, const DrawVertex& a, const DrawVertex& b, Texture& t, int px0, int px1, int py0, int py1) {
+    bool tinted = a.color != 0xFFFFFFFFu;
+    bool opaque = c.texture->opaque();
+    if (tinted) {
+        if ((a.color >> 24) == 255 && opaque) texRect<Mode, true, true>(c, a, b, t, px0, px1, py0, py1);
+        else texRect<Mode, true, false>(c, a, b, t, px0, px1, py0, py1);
+    } else {
+        if (opaque) texRect<Mode, false, true>(c, a, b, t, px0, px1, py0, py1);
+        else texRect<Mode, false, false>(c, a, b, t, px0, px1, py0, py1);
+    }
+}
+
+void drawRect(const DrawCommand& c, const DrawVertex& a, const DrawVertex& b, Texture& t) {
+    // Pixels whose centres fall inside [x0, x1) x [y0, y1).
+    int px0 = static_cast<int>(std::ceil(a.x - 0.5f)), px1 = static_cast<int>(std::ceil(b.x - 0.5f));
+    int py0 = static_cast<int>(std::ceil(a.y - 0.5f)), py1 = static_cast<int>(std::ceil(b.y - 0.5f));
+    py0 = std::max(py0, c.clip.y0);
+    py1 = std::min(py1, c.clip.y1);
+    if (py0 >= py1 || px0 >= px1) return;
+    if (b.x - a.x <= 0 || b.y - a.y <= 0) return;
+    const uint32_t col = a.color;
+    const uint32_t ca = col >> 24, cr = (col >> 16) & 255, cg = (col >> 8) & 255, cb = col & 255;
+    uint32_t* dst = t.pixels();
+    const int W = t.width();
+    Span spans[2];
+    if (!c.texture) {
+        const bool solid = ca == 255 && (c.blend == BlendMode::Alpha || c.blend == BlendMode::Opaque);
+        const uint32_t sr = cr * ca, sg = cg * ca, sb = cb * ca, ia = 255 - ca;
+        for (int y = py0; y < py1; ++y) {
+            int n = clipSpans(c, y, px0, px1, spans);
+            uint32_t* row = dst + static_cast<size_t>(y) * W;
+            for (int s = 0; s < n; ++s) {
+                if (solid) {
+                    std::fill(row + spans[s].x0, row + spans[s].x1, col | 0xFF000000u);
+                } else if (c.blend == BlendMode::Alpha) {
+                    for (int x = spans[s].x0; x < spans[s].x1; ++x) {
+                        uint32_t d = row[x];
+                        row[x] = ((ca + div255((d >> 24) * ia)) << 24) | (div255(sr + ((d >> 16) & 255) * ia) << 16) |
+                                 (div255(sg + ((d >> 8) & 255) * ia) << 8) | div255(sb + (d & 255) * ia);
+                    }
+                } else {
+                    for (int x = spans[s].x0; x < spans[s].x1; ++x) blendPixel(row[x], cr, cg, cb, ca, c.blend);
                 }
-                blendPixel(row[x], pr, pg, pb, pa, c.blend);
             }
         }
+        return;
+    }
+    switch (c.blend) {
+    case BlendMode::Alpha: texRectDispatch<BlendMode::Alpha>(c, a, b, t, px0, px1, py0, py1); break;
+    case BlendMode::Additive: texRectDispatch<BlendMode::Additive>(c, a, b, t, px0, px1, py0, py1); break;
+    case BlendMode::Multiply: texRectDispatch<BlendMode::Multiply>(c, a, b, t, px0, px1, py0, py1); break;
+    case BlendMode::Opaque: texRectDispatch<BlendMode::Opaque>(c, a, b, t, px0, px1, py0, py1); break;
     }
 }
 

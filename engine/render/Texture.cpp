@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -24,6 +25,14 @@ uint32_t Texture::pixel(int x, int y) const {
 void Texture::setPixel(int x, int y, uint32_t p) {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
     px_[static_cast<size_t>(y) * w_ + x] = p;
+}
+
+bool Texture::opaque() const {
+    if (opaqueVersion_ != version_) {
+        opaqueVersion_ = version_;
+        opaque_ = std::all_of(px_.begin(), px_.end(), [](uint32_t p) { return (p >> 24) == 255; });
+    }
+    return opaque_;
 }
 
 Color Texture::colorAtScreenPoint(int x, int y) const { return unpackColor(pixel(x, h_ - 1 - y)); }

@@ -12,7 +12,7 @@ namespace engine {
 
 // Pixel layout: 0xAARRGGBB in a uint32_t.
 inline uint32_t packColor(Color c) {
-    auto b = [](float v) { return static_cast<uint32_t>(std::lround(clamp01(v) * 255.0f)); };
+    auto b = [](float v) { return static_cast<uint32_t>(clamp01(v) * 255.0f + 0.5f); };
     return (b(c.a) << 24) | (b(c.r) << 16) | (b(c.g) << 8) | b(c.b);
 }
 inline Color unpackColor(uint32_t p) {
@@ -42,8 +42,8 @@ public:
     void markChanged() { ++version_; }
     unsigned version() const { return version_; }
     uint64_t id() const { return id_; }
-    // Bilinear filtering when drawn scaled (procedural art drawn at other sizes).
-    bool filtered = false;
+    // Whether every pixel is fully opaque (cached per version).
+    bool opaque() const;
 
     static std::shared_ptr<Texture> loadPng(const std::filesystem::path& file);
     bool savePng(const std::filesystem::path& file) const;
@@ -53,6 +53,8 @@ private:
     std::vector<uint32_t> px_;
     unsigned version_ = 1;
     uint64_t id_;
+    mutable unsigned opaqueVersion_ = 0;
+    mutable bool opaque_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+
 namespace engine {
 namespace {
 unsigned g_layoutGen = 1;
@@ -23,8 +28,39 @@ RectTransform* RectTransform::create(const std::string& name, GameObject* parent
     return rt;
 }
 
+const UIParts& RectTransform::parts() const {
+    GameObject* go = gameObject();
+    size_t n = go ? go->components().size() : 0;
+    if (parts_.generation != UIBehaviour::generation() || parts_.componentCount != n) {
+        parts_ = UIParts{};
+        parts_.generation = UIBehaviour::generation();
+        parts_.componentCount = n;
+        if (go)
+            for (auto& c : go->components()) {
+                auto* u = dynamic_cast<UIBehaviour*>(c.get());
+                if (!u) continue;
+                if (!parts_.graphic)
+                    if (auto* g = dynamic_cast<Graphic*>(u)) parts_.graphic = g;
+                if (!parts_.group)
+                    if (auto* g = dynamic_cast<CanvasGroup*>(u)) parts_.group = g;
+                if (!parts_.mask)
+                    if (auto* m = dynamic_cast<Mask*>(u)) parts_.mask = m;
+                if (!parts_.canvas)
+                    if (auto* cv = dynamic_cast<Canvas*>(u)) parts_.canvas = cv;
+            }
+    }
+    return parts_;
+}
+
 Rect RectTransform::parentRect(bool& has) const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    const Transform* pt = parent();
+    if (pt != parentT_ || !parentTok_ || !parentTok_->alive || (pt && parentTok_ != pt->lifeToken())) {
+        parentT_ = pt;
+        parentRT_ = dynamic_cast<const RectTransform*>(pt);
+        parentTok_ = pt ? pt->lifeToken() : nullptr;
+        if (!pt) parentTok_ = std::make_shared<LifeToken>();
+    }
+    auto* p = parentRT_;
     has = p != nullptr;
     return p ? p->rect() : Rect{};
 }

@@ -11,6 +11,21 @@
 
 namespace engine {
 
+class Graphic;
+class CanvasGroup;
+class Mask;
+class Canvas;
+
+// The UI components of one object, found once and kept until UI components come or go.
+struct UIParts {
+    unsigned generation = 0;
+    size_t componentCount = 0;
+    Graphic* graphic = nullptr;
+    CanvasGroup* group = nullptr;
+    Mask* mask = nullptr;
+    Canvas* canvas = nullptr;
+};
+
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 enum class RectEdge { Left, Right, Top, Bottom };
 
@@ -71,6 +86,9 @@ public:
     void setDrivenRect(Vec2 size, Vec3 localPos, Vec3 localScale);
     bool drivenByCanvas() const { return driven_; }
 
+    // This object's graphic, canvas group, mask and canvas (cached).
+    const UIParts& parts() const;
+
     // Bumped whenever a rectangle's size or anchoring changes anywhere (layout is rebuilt then).
     static unsigned layoutGeneration();
     static void markLayoutDirty();
@@ -87,6 +105,10 @@ private:
     Vec2 lastSize_{-1, -1};
     const Transform* lastParent_ = nullptr;
     Vec3 lastLocalPos_{};
+    mutable UIParts parts_;
+    mutable const Transform* parentT_ = nullptr;
+    mutable const RectTransform* parentRT_ = nullptr;
+    mutable std::shared_ptr<LifeToken> parentTok_;
     Rect lastParentRect_{};
     bool applying_ = false;
     bool driven_ = false;

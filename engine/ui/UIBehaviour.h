@@ -7,7 +7,15 @@ namespace engine {
 
 class UIBehaviour : public Component {
 public:
+    UIBehaviour() { ++generation_; }
+    UIBehaviour(const UIBehaviour& o) : Component(o) { ++generation_; }
+    ~UIBehaviour() override { ++generation_; }
     RectTransform* rectTransform() const { return gameObject() ? RectTransform::of(gameObject()) : nullptr; }
+    // Bumped whenever a UI component is made or destroyed (rect transforms cache their parts by it).
+    static unsigned generation() { return generation_; }
+
+private:
+    static inline unsigned generation_ = 1;
 };
 
 // What a layout asks of an element: minimum, preferred and flexible sizes (-1 = no opinion).

@@ -31,10 +31,15 @@ State& st() {
 Matrix4x4 localTRS(const Transform* t) { return Matrix4x4::trs(t->localPosition(), t->localRotation(), t->localScale()); }
 Matrix4x4 worldTRS(const Transform* t) { return Matrix4x4::trs(t->position(), t->rotation(), t->lossyScale()); }
 
-bool overridesSorting(const GameObject* go, bool isRoot) {
+const UIParts& partsOf(const GameObject* go) {
+    static const UIParts none;
+    auto* rt = RectTransform::of(go);
+    return rt ? rt->parts() : none;
+}
+
+bool overridesSorting(const UIParts& p, bool isRoot) {
     if (isRoot) return false;
-    auto* c = go->getComponent<Canvas>();
-    return c && c->enabled() && c->overrideSorting;
+    return p.canvas && p.canvas->enabled() && p.canvas->overrideSorting;
 }
 
 template <class F>
@@ -141,18 +146,13 @@ void emit(Graphic& g, const Matrix4x4& m, float alpha, float pixelScale, RenderC
 
 void drawNode(GameObject* go, const Matrix4x4& parentM, float alpha, bool isRoot, float pixelScale, RenderContext& ctx) {
     if (!go->activeInHierarchy()) return;
-    if (overridesSorting(go, isRoot)) return;  // drawn at its own order
+    const UIParts& parts = partsOf(go);
+    if (overridesSorting(parts, isRoot)) return;  // drawn at its own order
     Transform* t = go->transform();
     Matrix4x4 m = isRoot ? worldTRS(t) : parentM * localTRS(t);
-    Graphic* g = nullptr;
-    Mask* mask = nullptr;
-    for (auto& c : go->components()) {
-        Component* p = c.get();
-        if (!p->enabled()) continue;
-        if (auto* cg = dynamic_cast<CanvasGroup*>(p)) alpha = cg->ignoreParentGroups ? cg->alpha : alpha * cg->alpha;
-        else if (auto* gr = dynamic_cast<Graphic*>(p)) g = gr;
-        else if (auto* mk = dynamic_cast<Mask*>(p)) mask = mk;
-    }
+    Graphic* g = parts.graphic && parts.graphic->enabled() ? parts.graphic : nullptr;
+    Mask* mask = parts.mask && parts.mask->enabled() ? parts.mask : nullptr;
+    if (CanvasGroup* cg = parts.group; cg && cg->enabled()) alpha = cg->ignoreParentGroups ? cg->alpha : alpha * cg->alpha;
     if (alpha <= 0.001f) return;
     if (g && (!mask || mask->showMaskGraphic)) emit(*g, m, alpha, pixelScale, ctx);
     if (go->children().empty()) return;
@@ -183,18 +183,14 @@ struct RayWalk {
 
 void rayNode(GameObject* go, const Matrix4x4& parentM, bool blocks, bool isRoot, const Rect* clip, bool clipInverse, RayWalk& w) {
     if (!go->activeInHierarchy()) return;
-    if (overridesSorting(go, isRoot)) return;
+    const UIParts& parts = partsOf(go);
+    if (overridesSorting(parts, isRoot)) return;
     Transform* t = go->transform();
     Matrix4x4 m = isRoot ? worldTRS(t) : parentM * localTRS(t);
-    Graphic* g = nullptr;
-    Mask* mask = nullptr;
-    for (auto& c : go->components()) {
-        Component* p = c.get();
-        if (!p->enabled()) continue;
-        if (auto* cg = dynamic_cast<CanvasGroup*>(p)) blocks = cg->ignoreParentGroups ? cg->blocksRaycasts : (blocks && cg->blocksRaycasts);
-        else if (auto* gr = dynamic_cast<Graphic*>(p)) g = gr;
-        else if (auto* mk = dynamic_cast<Mask*>(p)) mask = mk;
-    }
+    Graphic* g = parts.graphic && parts.graphic->enabled() ? parts.graphic : nullptr;
+    Mask* mask = parts.mask && parts.mask->enabled() ? parts.mask : nullptr;
+    if (CanvasGroup* cg = parts.group; cg && cg->enabled())
+        blocks = cg->ignoreParentGroups ? cg->blocksRaycasts : (blocks && cg->blocksRaycasts);
     auto toLocal = [&](Vec2& local, Vec3& world) {
         Matrix4x4 inv = m.inverseAffine();
         Vec3 o = inv.multiplyPoint3x4(w.ray.origin), d = inv.multiplyVector(w.ray.direction);
