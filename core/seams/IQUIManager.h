@@ -12,9 +12,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+class CountDownController;
 
 class IQUIManager {
 public:
@@ -39,6 +47,31 @@ public:
     // --- Localisation ---------------------------------------------------------------------
     // Called after each language change.
     virtual void ShowSelectedLanguage() = 0;
+
+    // --- Game framework: count-down, in-game top bar, game-over view ---------------------
+    // The shell's main canvas (tabs, game-over view); games read the size of its rectangle.
+    engine::Ref<engine::Canvas> mainCanvas;
+    // The pre-game count-down of the main scene; every game starts it at start-up.
+    engine::Ref<CountDownController> countDownController;
+    // Root of the game-over view.
+    engine::Ref<engine::GameObject> GameOverParentView;
+    // Raised when the count-down has closed; the running game starts play from it.
+    engine::Event<> OnFinishCountDownIntro;
+    // Called by the count-down when its panel has closed.
+    void finishCountDown() { OnFinishCountDownIntro.raise(); }
+
+    // The in-game top bar's timer text, and whether the text and its title show.
+    virtual void SetInGameTopbarTimerText(const std::string& text) = 0;
+    virtual void SetInGameTopbarTimerStatus(bool isVisible) = 0;
+    // Once the finished game's scene is gone: the game-over view replaces the main view.
+    virtual void OnDisplayGameOverView() = 0;
+    // Endless opacity blink of a call-to-action button's image: to min over duration, back
+    // to max over duration.
+    virtual void StartButtonBlinking(engine::Button* button, float max, float min, float duration) = 0;
+    // The game-over view's ways back: home, or the running workout with the play's score.
+    virtual void OnReturnToHomeScreen() = 0;
+    virtual void OnReturnWorkoutInfoView(int score) = 0;
+    // --- end of the game framework's members ----------------------------------------------
 };
 
 // Records every call; views are switched at once.
@@ -62,6 +95,50 @@ public:
         if (parent) parent->setActive(isActive);
     }
     void ShowSelectedLanguage() override { calls.push_back({"ShowSelectedLanguage", {}, false, false}); }
+
+    // --- Game framework ---------------------------------------------------------------------
+    std::string topbarTimerText;
+    bool topbarTimerVisible = true;
+    std::vector<int> workoutScores;  // scores handed to OnReturnWorkoutInfoView
+
+    void SetInGameTopbarTimerText(const std::string& text) override {
+        calls.push_back({"SetInGameTopbarTimerText", text, false, false});
+        topbarTimerText = text;
+    }
+    void SetInGameTopbarTimerStatus(bool isVisible) override {
+        calls.push_back({"SetInGameTopbarTimerStatus", {}, isVisible, false});
+        topbarTimerVisible = isVisible;
+    }
+    void OnDisplayGameOverView() override {
+        engine::Log::info("Display game over view");
+        calls.push_back({"OnDisplayGameOverView", {}, true, false});
+        setStateOfViewParent(MainUIParent.get(), false, false);
+        setStateOfViewParent(GameOverParentView.get(), true, false);
+        setStateOfViewParent(TopbarPanelParent.get(), false, false);
+        setStateOfMainMenu(true);
+    }
+    void StartButtonBlinking(engine::Button* button, float max, float min, float duration) override {
+        calls.push_back({"StartButtonBlinking", button ? button->name() : std::string(), true, false});
+        engine::Graphic* image = button ? button->targetGraphic.get() : nullptr;
+        if (!image) return;
+        engine::Sequence s = engine::Tweens::sequence(image);
+        s.append(engine::Tweens::to(image, &engine::Graphic::alpha, &engine::Graphic::setAlpha, min, duration));
+        s.append(engine::Tweens::to(image, &engine::Graphic::alpha, &engine::Graphic::setAlpha, max, duration));
+        s.setLoops(-1);
+    }
+    void OnReturnToHomeScreen() override {
+        engine::Log::info("Display home view");
+        calls.push_back({"OnReturnToHomeScreen", {}, true, false});
+        setStateOfViewParent(TopbarPanelParent.get(), false, false);
+        setStateOfViewParent(MainUIParent.get(), true, false);
+        if (auto* v = GameOverParentView.get()) v->setActive(false);
+        setStateOfMainMenu(true);
+    }
+    void OnReturnWorkoutInfoView(int score) override {
+        calls.push_back({"OnReturnWorkoutInfoView", std::to_string(score), true, false});
+        workoutScores.push_back(score);
+        if (auto* v = GameOverParentView.get()) v->setActive(false);
+    }
 
     int count(std::string_view member) const {
         int n = 0;
