@@ -1,0 +1,5 @@
+#include "cloud/services/iOSAppTrackingManager.h"
+
+void iOSAppTrackingManager::start() {}
+
+void iOSAppTrackingManager::checkAppTrackingStatusIOS() {}
