@@ -49,6 +49,10 @@ void SdlRenderBackend::setClip(const ClipRect& c) {
 
 void SdlRenderBackend::render(const DrawList& list) {
     ++frame_;
+    // High-density displays: the output may have more pixels than the window has points.
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(r_, &ow, &oh) == 0 && ow > 0 && oh > 0 && list.width() > 0 && list.height() > 0)
+        SDL_RenderSetScale(r_, static_cast<float>(ow) / list.width(), static_cast<float>(oh) / list.height());
     const auto& verts = list.vertices();
     const auto& idx = list.indices();
     for (const DrawCommand& c : list.commands()) {

@@ -1,8 +1,10 @@
 #include "engine/render/SpriteFactory.h"
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 
+#include "engine/assets/Assets.h"
 #include "engine/render/Painter.h"
 
 namespace engine {
@@ -170,6 +172,22 @@ SpritePtr SpriteFactory::icon(const std::string& name, int size, Color c) {
         }
         return Sprite::create(t, name);
     });
+}
+
+SpritePtr SpriteFactory::fromFile(const std::string& rel, float ppu, SpriteBorder border) {
+    auto path = Assets::resolveUnder(Assets::dataRoot(), rel);
+    if (!path) return nullptr;
+    std::string key = "file|" + path->string();
+    auto& c = cache();
+    auto it = c.find(key);
+    if (it != c.end()) return it->second;
+    std::error_code ec;
+    if (!std::filesystem::exists(*path, ec)) return nullptr;
+    auto tex = Texture::loadPng(*path);
+    if (!tex) return nullptr;
+    SpritePtr s = Sprite::create(tex, std::filesystem::path(rel).stem().string(), ppu, border);
+    c[key] = s;
+    return s;
 }
 
 void SpriteFactory::clearCache() { cache().clear(); }

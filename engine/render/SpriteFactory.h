@@ -24,6 +24,9 @@ public:
     // Named icons drawn from shapes: "check", "cross", "arrow", "play", "pause", "home", "gear",
     // "star", "heart", "lock", "bell", "plus", "minus", "dot", "chevron"; unknown names give a circle.
     static SpritePtr icon(const std::string& name, int size = 96, Color c = Color::white());
+    // A PNG image of the read-only data folder as a sprite (path relative to the data folder,
+    // cached); nullptr when there is no such image (callers fall back to procedural art).
+    static SpritePtr fromFile(const std::string& relativePath, float pixelsPerUnit = 100, SpriteBorder border = {});
     static void clearCache();
 };
 

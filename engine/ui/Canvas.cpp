@@ -90,6 +90,8 @@ void Canvas::updateRootRect() {
     Vec2 screen{float(std::max(Application::screenWidth, 1)), float(std::max(Application::screenHeight, 1))};
     auto* scaler = gameObject()->getComponent<CanvasScaler>();
     if (renderMode == RenderMode::WorldSpace) {
+        // Placed like any object; its size is its own.
+        if (rt->drivenByCanvas()) rt->releaseDriven();
         scale_ = 1;
         return;
     }

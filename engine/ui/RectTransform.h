@@ -85,6 +85,7 @@ public:
     // Root canvases drive their own rectangle.
     void setDrivenRect(Vec2 size, Vec3 localPos, Vec3 localScale);
     bool drivenByCanvas() const { return driven_; }
+    void releaseDriven() { driven_ = false; }
 
     // This object's graphic, canvas group, mask and canvas (cached).
     const UIParts& parts() const;

@@ -122,7 +122,8 @@ void Text::populateMesh(UIMesh& m, const Rect& r, float ps) {
             const Sprite& sp = *s.sprite;
             Rect q{r.x + s.x / ps, top - (s.y + s.h) / ps, s.w / ps, s.h / ps};
             m.addQuad(s.texture, q, sp.u0(), sp.v0(), sp.u1(), sp.v1(), c);
-            if (s.color && s.tint) markOwnColor(m);
+            // Untinted sprites keep their own colours; tinted ones take the run's colour.
+            if (!s.tint || s.color) markOwnColor(m);
             continue;
         }
         if (s.texture) {

@@ -16,8 +16,12 @@ Canvas* UI::canvas(const std::string& name, int order, RenderMode mode, Camera* 
     c->renderMode = mode;
     c->sortingOrder = order;
     c->worldCamera = Ref<Camera>(camera);
-    if (mode == RenderMode::WorldSpace) rt->setSizeDelta({1080, 1920});
     c->updateRootRect();
+    if (mode == RenderMode::WorldSpace) {
+        rt->setLocalPosition({0, 0, 0});
+        rt->setLocalScale({1, 1, 1});
+        rt->setSizeDelta({1080, 1920});
+    }
     return c;
 }
 
