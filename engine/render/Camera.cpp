@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderPipeline.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,7 @@ uint64_t g_order = 0;
 } // namespace
 
 void Camera::onEnable() {
+    RenderPipeline::install();
     auto& r = registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) {
         order_ = ++g_order;

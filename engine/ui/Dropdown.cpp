@@ -99,6 +99,10 @@ void Dropdown::show() {
     for (size_t i = 0; i < options_.size(); ++i) {
         Button* item = UI::button(list->gameObject(), "Item " + std::to_string(i), options_[i], {0, itemHeight},
                                   static_cast<int>(i) == value_ ? highlightColor : listColor, itemTextColor, itemFontSize);
+        if (auto* label = item->gameObject()->getComponentInChildren<Text>()) {
+            label->setAlignment(TextAnchor::MiddleLeft);
+            UI::place(label->rectTransform(), {0, 0}, {1, 1}, {10, 0}, {-60, 0});
+        }
         RectTransform* ir = item->rectTransform();
         ir->setAnchors({0, 1}, {1, 1});
         ir->setPivot({0.5f, 1});

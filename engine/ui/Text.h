@@ -49,7 +49,6 @@ public:
 
     float preferredWidth() const override;
     float preferredHeight() const override;
-    void setColorKeepMesh(Color c) { setColor(c); }
 
 protected:
     void populateMesh(UIMesh& m, const Rect& r, float pixelScale) override;

@@ -13,7 +13,10 @@ void Toggle::showGraphic() {
 }
 
 void Toggle::set(bool on, bool send) {
-    if (on_ == on) return;
+    if (on_ == on) {
+        showGraphic();
+        return;
+    }
     on_ = on;
     if (ToggleGroup* g = group_.get(); g && on_ && isActiveAndEnabled()) g->notifyToggleOn(this, send);
     showGraphic();
