@@ -76,22 +76,19 @@ void setup(HeadlessRuntime& rt) {
     rt.step(3);  // settle layout and glyph caches
 }
 
-// A steady frame: layout is clean, the draw list is built and rasterised.
+// A whole steady frame of the engine (input, updates, layout check, draw list, software
+// rasterisation into the frame image): layout is clean.
 void BM_GamesViewFrame(benchmark::State& state) {
     HeadlessOptions o;
     o.inMemoryPrefs = true;
     HeadlessRuntime rt(o);
     setup(rt);
-    DrawList list;
-    Texture target(540, 960);
-    for (auto _ : state) {
-        rt.step(1);
-        RenderPipeline::buildFrame(list);
-        SoftwareRasterizer::render(list, target);
-    }
-    state.counters["commands"] = static_cast<double>(list.commands().size());
+    RenderPipeline::setRasterizeEveryFrame(true);
+    for (auto _ : state) rt.step(1);
+    state.counters["commands"] = static_cast<double>(RenderPipeline::stats().commands);
     // QUORVEL_BENCH_SHOT=file.png saves the benchmarked screen.
-    if (const char* f = std::getenv("QUORVEL_BENCH_SHOT")) target.savePng(f);
+    if (const char* f = std::getenv("QUORVEL_BENCH_SHOT"))
+        if (const Texture* t = RenderPipeline::lastFrame()) t->savePng(f);
 }
 BENCHMARK(BM_GamesViewFrame)->Unit(benchmark::kMillisecond);
 

@@ -13,7 +13,7 @@ Chart::Chart() {
 Chart::Chart(const Chart& o)
     : Graphic(o), series(o.series), categories(o.categories), mainTitle(o.mainTitle), xAxisMax(o.xAxisMax), yAxisMax(o.yAxisMax),
       autoYAxis(o.autoYAxis), dataColors(o.dataColors), gridColor(o.gridColor), labelColor(o.labelColor),
-      labelFontSize(o.labelFontSize), titleFontSize(o.titleFontSize) {}
+      labelFontSize(o.labelFontSize), titleFontSize(o.titleFontSize), labels_(o.labels_) {}
 
 ChartSeries& Chart::seriesAt(int s) {
     if (s < 0) s = 0;

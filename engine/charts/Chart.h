@@ -38,6 +38,9 @@ public:
     // Colour of series (or slice) i from the palette, cycling.
     Color colorAt(int i) const;
     void redraw();
+    void remapAfterClone(const std::function<Object*(Object*)>& remap) override {
+        for (auto& l : labels_) remapRef(l, remap);
+    }
     // The label objects made by the last redraw (category labels, then the title).
     const std::vector<Ref<Text>>& labels() const { return labels_; }
 

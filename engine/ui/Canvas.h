@@ -37,6 +37,7 @@ public:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void remapAfterClone(const std::function<Object*(Object*)>& remap) override { remapRef(worldCamera, remap); }
 
     // All enabled canvases that draw at their own order (roots and overriding nested ones).
     static std::vector<Canvas*> sortedCanvases();

@@ -46,6 +46,11 @@ public:
     void onPointerClick(PointerEventData& e) override;
     void onDisable() override;
     void onEnable() override;
+    void remapAfterClone(const std::function<Object*(Object*)>& remap) override {
+        Selectable::remapAfterClone(remap);
+        remapRef(captionText, remap);
+        remapRef(placeholder, remap);
+    }
 
 private:
     std::vector<std::string> options_;

@@ -45,6 +45,11 @@ public:
     void update() override;
     void onEnable() override;
     void onDisable() override;
+    void remapAfterClone(const std::function<Object*(Object*)>& remap) override {
+        Selectable::remapAfterClone(remap);
+        remapRef(textComponent, remap);
+        remapRef(placeholder, remap);
+    }
 
     static size_t codePoints(const std::string& s);
 

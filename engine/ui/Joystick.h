@@ -27,6 +27,7 @@ public:
     void onDrag(PointerEventData& e) override;
     void onPointerUp(PointerEventData& e) override;
     void update() override;
+    void remapAfterClone(const std::function<Object*(Object*)>& remap) override { remapRef(handle, remap); }
 
 private:
     void fromPointer(const PointerEventData& e);

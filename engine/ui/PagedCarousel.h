@@ -41,6 +41,10 @@ public:
     void onEndDrag(PointerEventData& e) override;
     void lateUpdate() override;
     void start() override;
+    void remapAfterClone(const std::function<Object*(Object*)>& remap) override {
+        ScrollRect::remapAfterClone(remap);
+        remapRef(pageDots, remap);
+    }
 
 private:
     float pageWidth() const;

@@ -55,6 +55,10 @@ public:
     void onScroll(PointerEventData& e) override;
     void lateUpdate() override;
     void onDisable() override;
+    void remapAfterClone(const std::function<Object*(Object*)>& remap) override {
+        remapRef(content, remap);
+        remapRef(viewport, remap);
+    }
 
 protected:
     RectTransform* viewRect() const;

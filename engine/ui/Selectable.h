@@ -54,6 +54,7 @@ public:
     void onPointerExit(PointerEventData& e) override;
     void onSelect(BaseEventData& e) override;
     void onDeselect(BaseEventData& e) override;
+    void remapAfterClone(const std::function<Object*(Object*)>& remap) override { remapRef(targetGraphic, remap); }
 
 protected:
     void applyState(bool instant);

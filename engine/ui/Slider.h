@@ -33,6 +33,11 @@ public:
     void onDrag(PointerEventData& e) override;
     void onInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
     void onEnable() override;
+    void remapAfterClone(const std::function<Object*(Object*)>& remap) override {
+        Selectable::remapAfterClone(remap);
+        remapRef(fillRect, remap);
+        remapRef(handleRect, remap);
+    }
 
 private:
     void set(float v, bool notify);

@@ -1,5 +1,7 @@
 #pragma once
 // Base of the UI components: access to the object's rect transform.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 
@@ -17,6 +19,12 @@ public:
 private:
     static inline unsigned generation_ = 1;
 };
+
+// After a template copy: a reference into the template now points at the matching copy.
+template <class T>
+void remapRef(Ref<T>& r, const std::function<Object*(Object*)>& remap) {
+    if (T* p = r.get()) r = Ref<T>(dynamic_cast<T*>(remap(p)));
+}
 
 // What a layout asks of an element: minimum, preferred and flexible sizes (-1 = no opinion).
 // The element with the highest priority on an object answers each question.

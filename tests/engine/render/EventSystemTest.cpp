@@ -387,3 +387,24 @@ TEST_F(Events, CarouselSnapsToPages) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Events, CopiedWidgetsPointAtTheirOwnParts) {
+    Canvas* c = UI::canvas("C");
+    Toggle* templ = UI::toggle(c->gameObject(), "Templ", "A", false);
+    ScrollRect* sv = UI::scrollView(c->gameObject(), "SV", {400, 400}, false, true);
+    GameObject* copy = GameObject::instantiate(*templ->gameObject(), c->gameObject());
+    auto* t2 = copy->getComponent<Toggle>();
+    ASSERT_NE(t2, nullptr);
+    EXPECT_EQ(t2->graphic->gameObject()->parent()->parent(), copy);  // its own check mark
+    EXPECT_EQ(t2->targetGraphic->gameObject()->parent(), copy);
+    GameObject* svCopy = GameObject::instantiate(*sv->gameObject(), c->gameObject());
+    auto* sv2 = svCopy->getComponent<ScrollRect>();
+    EXPECT_EQ(sv2->content->gameObject()->parent()->parent(), svCopy);
+    step();
+    t2->setIsOn(true);
+    EXPECT_FALSE(templ->isOn());
+}
+
+} // namespace
