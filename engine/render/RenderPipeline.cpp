@@ -59,6 +59,17 @@ ClipRect viewportClip(const Camera& cam, int h) {
     return {x0, y0, x1, y1};
 }
 
+// Headless frames nobody looks at: only which renderers each camera sees.
+void markVisible(const Camera& cam) {
+    for (Renderer* r : st().renderers) {
+        if (!r->alive() || !r->isActiveAndEnabled()) continue;
+        if (!(cam.cullingMask & (1u << (static_cast<unsigned>(r->gameObject()->layer()) & 31u)))) continue;
+        Vec3 c;
+        float rad = 0;
+        if (r->worldBounds(c, rad) && cam.sphereVisible(c, rad)) r->seen_ = true;
+    }
+}
+
 void drawCamera(DrawList& list, const Camera& cam, bool mark) {
     list.setClip(viewportClip(cam, list.height()));
     if (cam.clearFlags == CameraClearFlags::SolidColor) {
@@ -88,9 +99,26 @@ void drawCamera(DrawList& list, const Camera& cam, bool mark) {
     list.setClip(list.full());
 }
 
-void build(DrawList& list, bool mark) {
+void build(DrawList& list, bool mark, bool draw = true) {
     auto& s = st();
     runPasses(RenderStage::Prepare, nullptr, nullptr);
+    if (!draw) {
+        list.reset(std::max(Application::screenWidth, 1), std::max(Application::screenHeight, 1));
+        size_t targets = 0;
+        for (Camera* cam : Camera::allCameras()) {
+            if (cam->targetTexture) {
+                // Cameras that draw into textures (photos) always draw.
+                if (s.targetLists.size() <= targets) s.targetLists.emplace_back();
+                DrawList& tl = s.targetLists[targets++];
+                tl.reset(cam->targetTexture->width(), cam->targetTexture->height());
+                drawCamera(tl, *cam, mark);
+                SoftwareRasterizer::render(tl, *cam->targetTexture);
+            } else {
+                markVisible(*cam);
+            }
+        }
+        return;
+    }
     list.reset(std::max(Application::screenWidth, 1), std::max(Application::screenHeight, 1));
     auto cams = Camera::allCameras();
     // Black first, unless the first camera clears the whole screen anyway.
@@ -170,7 +198,9 @@ void RenderPipeline::buildFrame(DrawList& out) { build(out, false); }
 void RenderPipeline::renderFrame() {
     auto& s = st();
     for (Renderer* r : s.renderers) r->seen_ = false;
-    build(s.frame, true);
+    SDL_Renderer* win = WindowRuntime::renderer();
+    // Headless frames are drawn only when asked to (capture() draws the current state on demand).
+    build(s.frame, true, win || s.rasterizeEveryFrame);
     // Visibility changes, delivered after drawing to every component of the object.
     std::vector<Ref<Renderer>> changed;
     for (Renderer* r : s.renderers)
@@ -189,7 +219,7 @@ void RenderPipeline::renderFrame() {
             }
         }
     }
-    if (SDL_Renderer* win = WindowRuntime::renderer()) {
+    if (win) {
         if (!s.sdl || s.sdl->renderer() != win) s.sdl = std::make_unique<SdlRenderBackend>(win);
         s.sdl->render(s.frame);
     } else if (s.rasterizeEveryFrame) {

@@ -2,8 +2,9 @@
 // The frame's drawing. In the render phase: preparation passes (UI layout), then for every
 // camera in depth order its world renderers and world-space canvases sorted back to front,
 // then the camera's screen-space canvases, then the overlay canvases; then the visibility
-// callbacks. The window runtime's SDL renderer shows the result; headless runs keep it as a
-// draw list that capture() rasterizes into an image (PNG screenshots).
+// callbacks. The window runtime's SDL renderer shows the result. Headless frames only lay out
+// and track visibility (cameras with a target texture still draw); capture() draws the current
+// state into an image on demand (PNG screenshots), or setRasterizeEveryFrame(true) draws each.
 #include <filesystem>
 #include <functional>
 #include <memory>
