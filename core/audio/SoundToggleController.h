@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"  // Toggle.h needs the complete type
 
 class SoundToggleController : public engine::Component {
 public:

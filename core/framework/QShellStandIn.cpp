@@ -1,0 +1,20 @@
+#include "core/framework/QShellStandIn.h"
+
+#include "core/QManagers.h"
+#include "core/framework/GameOverController.h"
+#include "core/framework/QScoreManager.h"
+#include "core/scene/QSceneManager.h"
+#include "core/seams/IQUIManager.h"
+#include "core/seams/Seam.h"
+
+void QShellStandIn::start() {
+    if (Seam<IQUIManager>::hasImplementation()) return;
+    QScoreManager* scores = QManagers::QSCRM.get();
+    GameOverController* view = scores ? scores->gameOverController.get() : nullptr;
+    if (!view) return;
+    view->returnHomeScreen.add(this, [] { Seam<IQUIManager>::get().OnReturnToHomeScreen(); });
+    view->returnWorkoutInfoView.add(this, [](int score) { Seam<IQUIManager>::get().OnReturnWorkoutInfoView(score); });
+    view->ReloadCurrentGame.add(this, [](std::string address) {
+        if (QSceneManager* scenes = QManagers::QSCM.get()) scenes->ReloadCurrentScene(address);
+    });
+}
