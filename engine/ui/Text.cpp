@@ -70,16 +70,20 @@ static float canvasScaleOf(const Graphic& g) {
 
 float Text::preferredWidth() const {
     float ps = canvasScaleOf(*this);
+    if (prefW_.matches(*this, ps, -1)) return prefW_.result;
     auto r = TextLayout::layout(runs(), options(ps, -1, fontSize_), false);
-    return r.width / ps;
+    prefW_.set(*this, ps, -1, r.width / ps);
+    return prefW_.result;
 }
 
 float Text::preferredHeight() const {
     float ps = canvasScaleOf(*this);
     RectTransform* rt = rectTransform();
     float w = rt ? rt->rect().width : -1;
+    if (prefH_.matches(*this, ps, w)) return prefH_.result;
     auto r = TextLayout::layout(runs(), options(ps, w, fontSize_), false);
-    return r.height / ps;
+    prefH_.set(*this, ps, w, r.height / ps);
+    return prefH_.result;
 }
 
 const TextLayoutResult& Text::currentLayout() {

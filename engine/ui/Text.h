@@ -66,6 +66,32 @@ private:
     int resolvedSize_ = 36;
     TextLayoutResult layout_;
     float lastScale_ = 1;
+    // Preferred sizes of the last layout questions (layouts ask them often).
+    struct Measure {
+        std::string text;
+        int size = -1;
+        float scale = 0, width = 0;
+        bool bold = false, italic = false, rich = false, wrap = false;
+        float lineSpacing = 0;
+        float result = 0;
+        bool matches(const Text& t, float s, float w) const {
+            return size == t.fontSize_ && scale == s && width == w && bold == t.bold_ && italic == t.italic_ && rich == t.rich_ &&
+                   wrap == t.wrap_ && lineSpacing == t.lineSpacing_ && text == t.text_;
+        }
+        void set(const Text& t, float s, float w, float r) {
+            text = t.text_;
+            size = t.fontSize_;
+            scale = s;
+            width = w;
+            bold = t.bold_;
+            italic = t.italic_;
+            rich = t.rich_;
+            wrap = t.wrap_;
+            lineSpacing = t.lineSpacing_;
+            result = r;
+        }
+    };
+    mutable Measure prefW_, prefH_;
 };
 
 } // namespace engine
