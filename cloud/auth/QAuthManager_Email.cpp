@@ -1,0 +1,245 @@
+// E-mail accounts: registration, linking an anonymous account to e-mail, login and the
+// password-reset mail. Every outcome goes to the message line of the form that started it.
+#include <sodium.h>
+
+#include "cloud/auth/IAuthAnalytics.h"
+#include "cloud/auth/IAuthShell.h"
+#include "cloud/auth/QAuthAwait.h"
+#include "cloud/auth/QAuthManager.h"
+#include "cloud/database/QRealtimeDBManager.h"
+#include "engine/core/Log.h"
+#include "services/auth/AuthError.h"
+
+using engine::Log;
+using engine::Task;
+using services::AuthErrorCode;
+
+namespace {
+
+std::string inputText(const engine::Ref<engine::InputField>& f) {
+    engine::InputField* p = f.get();
+    return p ? p->text() : std::string();
+}
+
+void wipe(std::string& secret) {
+    if (!secret.empty()) sodium_memzero(secret.data(), secret.size());
+    secret.clear();
+}
+
+bool cancelled(const engine::TaskError& e) { return services::AuthError::codeOf(e) == AuthErrorCode::Cancelled; }
+
+IAuthAnalytics& analytics() { return Seam<IAuthAnalytics>::get(); }
+
+}  // namespace
+
+// ---- registration ----
+
+Task<void> QAuthManager::registerUser() {
+    if (isAccountMergingActive) return linkAnonymousUser();
+    return registerNewUser();
+}
+
+Task<void> QAuthManager::registerNewUser() {
+    engine::Ref<QAuthManager> self(this);
+    ensureServices();
+    auto service = auth;
+    if (!service) co_return;
+    const std::string name = inputText(registerUsernameText);
+    const std::string email = inputText(registerEmailText);
+    std::string password = inputText(registerPasswordText);
+
+    showBlocker();
+    auto call = QAuthAwait::settled(service->createUserWithEmailAndPassword(email, password));
+    wipe(password);
+    auto done = co_await call;
+    if (!self) co_return;
+    hideBlocker();
+    clearPasswordInputs();
+    if (done.isFaulted()) {
+        const engine::TaskError& e = *done.error();
+        if (cancelled(e)) {
+            setRegisterDialogText("Creating user was canceled", false);
+            co_return;
+        }
+        setRegisterDialogText("Error: " + e.message, false);
+        analytics().FireAuthPanelEvent(eFireAuthPanelEventType::AUTH_PANEL_REGISTER_FAIL);
+        analytics().TrackAttributionEvent(IAuthAnalytics::kAttributionRegistrationFailure);
+        co_return;
+    }
+    const services::SignInResult result = done.result();
+    currentUser = result.user;
+    setRegisterDialogText("User created successfully", true);
+
+    // The account's display name and address; their outcomes do not stop the flow.
+    auto nameChange = QAuthAwait::settled(updateUsername(name));
+    co_await nameChange;
+    if (!self) co_return;
+    auto emailChange = QAuthAwait::settled(updateEmail(email));
+    co_await emailChange;
+    if (!self) co_return;
+
+    showBlocker();
+    if (QRealtimeDBManager* rdb = database()) {
+        auto read = QAuthAwait::settled(rdb->getSnapshotManually());
+        co_await read;
+        if (!self) co_return;
+        if (QRealtimeDBManager* rdb2 = database()) {
+            auto save = QAuthAwait::settled(rdb2->saveNewUser(result.user.uid, name, email));
+            auto saved = co_await save;
+            if (!self) co_return;
+            if (saved.isFaulted()) Log::error("saveNewUser failed: " + saved.error()->message);
+        }
+    } else {
+        Log::error("registerUser: no database layer, the user node was not written");
+    }
+    setHiddenMode();
+    hideBlocker();
+    raiseUserLogged();
+    if (!self) co_return;
+    Seam<IAuthShell>::get().SetUserRegisteredBadgeEarned();
+    analytics().FireAuthPanelEvent(eFireAuthPanelEventType::AUTH_PANEL_REGISTER_SUCCESS);
+    analytics().TrackAttributionEvent(IAuthAnalytics::kAttributionRegistrationSuccess);
+}
+
+// ---- linking an anonymous account ----
+
+Task<bool> QAuthManager::mergeAccounts(std::string newAccountMail, std::string newAccountPassword) {
+    engine::Ref<QAuthManager> self(this);
+    ensureServices();
+    auto service = auth;
+    if (!service) {
+        wipe(newAccountPassword);
+        co_return false;
+    }
+    auto credential = services::AuthCredential::emailPassword(newAccountMail, newAccountPassword);
+    wipe(newAccountPassword);
+    showBlocker();
+    auto call = QAuthAwait::settled(service->linkWithCredential(credential));
+    credential = services::AuthCredential();
+    auto done = co_await call;
+    if (!self) co_return false;
+    hideBlocker();
+    if (done.isFaulted()) {
+        const engine::TaskError& e = *done.error();
+        if (cancelled(e)) setRegisterDialogText("Merge accounts was canceled.", false);
+        else setRegisterDialogText("Can not merge accounts. Encountered an error: " + e.message, false);
+        co_return false;
+    }
+    currentUser = done.result().user;
+    setRegisterDialogText("Credentials successfully linked", true);
+    co_return true;
+}
+
+Task<void> QAuthManager::linkAnonymousUser() {
+    engine::Ref<QAuthManager> self(this);
+    const std::string name = inputText(registerUsernameText);
+    const std::string email = inputText(registerEmailText);
+    std::string password = inputText(registerPasswordText);
+
+    auto merge = QAuthAwait::settled(mergeAccounts(email, password));
+    auto merged = co_await merge;
+    if (!self) {
+        wipe(password);
+        co_return;
+    }
+    clearPasswordInputs();
+    if (!merged.isSucceeded() || !merged.result()) {
+        wipe(password);
+        co_return;
+    }
+    auto reauth = QAuthAwait::settled(reAuthUser(email, password));
+    wipe(password);
+    co_await reauth;
+    if (!self) co_return;
+
+    setRegisterDialogText("User created successfully", true);
+    auto nameChange = QAuthAwait::settled(updateUsername(name));
+    co_await nameChange;
+    if (!self) co_return;
+    auto emailChange = QAuthAwait::settled(updateEmail(email));
+    co_await emailChange;
+    if (!self) co_return;
+
+    // The node stays with everything stored while anonymous; only name and address change.
+    showBlocker();
+    if (QRealtimeDBManager* rdb = database()) {
+        auto read = QAuthAwait::settled(rdb->getSnapshotManually());
+        co_await read;
+        if (!self) co_return;
+        if (QRealtimeDBManager* rdb2 = database()) {
+            rdb2->updateUsername(name);
+            rdb2->updateEmail(email);
+        }
+    }
+    setHiddenMode();
+    hideBlocker();
+    raiseUserLogged();
+    if (!self) co_return;
+    if (!OnUserAccountMerged.empty()) OnUserAccountMerged.raise();
+    if (!self) co_return;
+    Seam<IAuthShell>::get().SetUserRegisteredBadgeEarned();
+    analytics().FireAuthPanelEvent(eFireAuthPanelEventType::AUTH_PANEL_REGISTER_SUCCESS);
+    analytics().TrackAttributionEvent(IAuthAnalytics::kAttributionRegistrationSuccess);
+}
+
+// ---- login ----
+
+Task<void> QAuthManager::loginUser() {
+    engine::Ref<QAuthManager> self(this);
+    ensureServices();
+    auto service = auth;
+    if (!service) co_return;
+    const std::string email = inputText(loginEmailText);
+    std::string password = inputText(loginPasswordText);
+
+    showBlocker();
+    auto call = QAuthAwait::settled(service->signInWithEmailAndPassword(email, password));
+    wipe(password);
+    auto done = co_await call;
+    if (!self) co_return;
+    hideBlocker();
+    clearPasswordInputs();
+    if (done.isFaulted()) {
+        const engine::TaskError& e = *done.error();
+        if (cancelled(e)) {
+            setLoginDialogText("Signing in was canceled", false);
+            co_return;
+        }
+        setLoginDialogText("Error: " + e.message, false);
+        analytics().FireAuthPanelEvent(eFireAuthPanelEventType::AUTH_PANEL_LOGIN_FAIL);
+        analytics().TrackAttributionEvent(IAuthAnalytics::kAttributionLoginFailure);
+        co_return;
+    }
+    setLoginDialogText("User signed in successfully.", true);
+    currentUser = done.result().user;
+    setHiddenMode();
+    raiseUserLogged();
+    if (!self) co_return;
+    analytics().FireAuthPanelEvent(eFireAuthPanelEventType::AUTH_PANEL_LOGIN_SUCCESS);
+    analytics().TrackAttributionEvent(IAuthAnalytics::kAttributionLoginSuccess);
+}
+
+// ---- password reset ----
+
+Task<void> QAuthManager::resetPassword() {
+    engine::Ref<QAuthManager> self(this);
+    ensureServices();
+    auto service = auth;
+    if (!service) co_return;
+    const std::string email = inputText(resetPasswordEmail);
+
+    showBlocker();
+    auto call = QAuthAwait::settled(service->sendPasswordResetEmail(email));
+    auto done = co_await call;
+    if (!self) co_return;
+    hideBlocker();
+    if (done.isFaulted()) {
+        const engine::TaskError& e = *done.error();
+        if (cancelled(e)) setResetPasswordDialogText("Resetting password is canceled", false);
+        else setResetPasswordDialogText(e.message, false);
+        co_return;
+    }
+    Log::info("password reset email sent successfully.");
+    setResetPasswordDialogText("Successfully sent password reset mail", true);
+    analytics().FireAuthPanelEvent(eFireAuthPanelEventType::AUTH_PANEL_FORGOT_PASSWORD);
+}
