@@ -3,6 +3,8 @@
 #include "app/ToolkitDemo.h"
 #include "core/boot/QMainScene.h"
 #include "core/boot/QStartSceneManager.h"
+#include "core/framework/QDevLauncher.h"
+#include "core/framework/QGameFrameworkBuilder.h"
 #include "core/scene/QLoadingScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -10,21 +12,29 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UI.h"
+#include "tests/core/demo/DemoTapGame.h"
 
 namespace quorvel::app {
 
 using namespace engine;
 
-void registerScenes(const std::string&) {
+void registerScenes(const std::string& devSceneAddress) {
     // Boot (build index 0): loads "Main", makes it active and removes itself.
     SceneManager::registerBuildScene(0, "Boot", [](Scene&) {
         GameObject::create("QStartSceneManager")->addComponent<QStartSceneManager>();
     });
     QLoadingScene::registerScene();
     // "Main": the core managers first; the layers above add theirs after them.
-    SceneManager::registerAddress(QMainScene::kAddress, [](Scene& scene) {
+    // The demo game of the game framework: reachable with the developer launcher only.
+    if (devSceneAddress == DemoTapGame::kGameId) DemoTapGame::registerScene();
+    SceneManager::registerAddress(QMainScene::kAddress, [devSceneAddress](Scene& scene) {
         QMainScene::build(scene);
-        buildToolkitDemo();
+        if (devSceneAddress.empty()) buildToolkitDemo();
+        // The game framework: audio, score hand-over, count-down, game-over view, tutorials.
+        Canvas* mainCanvas = UI::canvas("MainCanvas", 0);
+        QGameFrameworkBuilder::build(mainCanvas);
+        if (!devSceneAddress.empty()) QDevLauncher::build(devSceneAddress, mainCanvas);
         Log::info("Main scene loaded");
     });
 }
