@@ -10,6 +10,7 @@
 #include "cloud/firebase/QFirebaseManager.h"
 #include "core/QManagers.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "services/Backends.h"
 #include "services/Settings.h"
 #include "services/auth/AuthError.h"
@@ -81,7 +82,7 @@ void QAuthManager::awake() {
     inst = this;
     QManagers::QAUTH = this;
     if (webClientId.empty()) webClientId = services::Settings::get("googleWebClientId", "");
-    if (!authPanelParent) QAuthPanelBuilder::build(*this);
+    if (!authPanelParent) builtPanel_ = QAuthPanelBuilder::build(*this);
     setHiddenMode();
     hideBlocker();
     if (engine::Button* back = closeAuthPanelButton.get()) {
@@ -101,6 +102,10 @@ void QAuthManager::start() {
     if (QRealtimeDBManager* rdb = database()) rdb->setUserSession(userSession());
     InitSignInWithGoogle();
     InitAppleSignIn();
+    // A manager that starts after the gate has opened (added to a running scene) opens it
+    // for itself on the next frame.
+    if (QFirebaseManager* gate = QManagers::QFM.get(); gate && gate->isInitialized())
+        engine::MainThread::post([self] { self.with([](QAuthManager& m) { m.firebaseInitOnReady(); }); });
 }
 
 void QAuthManager::update() {
@@ -108,6 +113,9 @@ void QAuthManager::update() {
 }
 
 void QAuthManager::onDestroy() {
+    for (auto& root : builtPanel_)
+        if (engine::GameObject* g = root.get()) engine::GameObject::destroy(g);
+    builtPanel_.clear();
     // The events are static: handlers of this run must not meet the next manager's run.
     if (!inst || inst.get() == this) {
         OnUserLogged.clear();

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cloud/auth/QAuthChangeResult.h"
 #include "cloud/database/QDbUserSession.h"
@@ -197,5 +198,7 @@ private:
     std::shared_ptr<services::AppleSignIn> applePlugin_;
     std::shared_ptr<services::FederatedSignInFlow> appleFederated_;
     std::shared_ptr<Session> session_;
+    // The panel's canvases when the manager built them; they go with the manager.
+    std::vector<engine::Ref<engine::GameObject>> builtPanel_;
     bool started_ = false;
 };

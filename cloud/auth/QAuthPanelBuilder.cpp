@@ -73,7 +73,7 @@ void bind(Button* b, QAuthManager& m, std::function<void(QAuthManager&)> action)
 
 }  // namespace
 
-void QAuthPanelBuilder::build(QAuthManager& m) {
+std::vector<Ref<GameObject>> QAuthPanelBuilder::build(QAuthManager& m) {
     GameObject* owner = m.gameObject();
 
     // ---- the panel ----
@@ -143,7 +143,9 @@ void QAuthPanelBuilder::build(QAuthManager& m) {
     Canvas* top = UI::canvas("QAuthBlockerCanvas", kBlockerSortingOrder, RenderMode::ScreenSpaceOverlay, nullptr, owner);
     Image* blocker = UI::image(top->gameObject(), "Blocker", Color(0, 0, 0, 0.45f));
     blocker->rectTransform()->stretchToParent();
-    Text* wait = UI::text(blocker->gameObject(), "Text", "Please wait...", 48, Color::white(), TextAnchor::MiddleCenter, {800, 100});
+    Image* pill = UI::panel(blocker->gameObject(), "Box", Color::rgba8(30, 32, 44, 235), 40, {560, 170});
+    pill->raycastTarget = false;
+    Text* wait = UI::text(pill->gameObject(), "Text", "Please wait...", 48, Color::white(), TextAnchor::MiddleCenter, {520, 120});
     wait->raycastTarget = false;
     blocker->gameObject()->setActive(false);
     m.blockerContainer = Ref<GameObject>(blocker->gameObject());
@@ -163,4 +165,5 @@ void QAuthPanelBuilder::build(QAuthManager& m) {
         if (a.appleAuthManager) a.SignInWithApple();
         else a.SignAppleOnAndroid();
     });
+    return {Ref<GameObject>(canvas->gameObject()), Ref<GameObject>(top->gameObject())};
 }

@@ -5,6 +5,11 @@
 // both; Google, Apple and continue-anonymously buttons below; a back button), and the busy
 // overlay on a canvas above every other one. Password inputs are masked; every input has a
 // character limit; message lines show their text without rich-text interpretation.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
 class QAuthManager;
 
 class QAuthPanelBuilder {
@@ -17,5 +22,6 @@ public:
     static constexpr int kEmailLimit = 254;
     static constexpr int kPasswordLimit = 128;
 
-    static void build(QAuthManager& manager);
+    // Returns the root objects it made (the two canvases), children of the manager's object.
+    static std::vector<engine::Ref<engine::GameObject>> build(QAuthManager& manager);
 };

@@ -6,6 +6,7 @@
 
 #include "cloud/auth/QAuthPanelBuilder.h"
 #include "core/QManagers.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/input/Input.h"
 #include "tests/cloud/auth/AuthManagerFixture.h"
@@ -69,6 +70,24 @@ TEST_F(QAuthManagerTest, AnonymousSignInCreatesTheUserAndItsNodeAndARestartResto
     EXPECT_EQ(rdb->retrieveReminderTime(), "7:45");
     step(30);
     EXPECT_EQ(userLogged, 1);
+}
+
+TEST_F(QAuthManagerTest, AManagerStartedAfterTheGateRestoresTheStoredUserItself) {
+    const std::string id = signInAnonymous();
+    engine::GameObject::destroy(am);
+    step();
+    EXPECT_FALSE(QAuthManager::inst);
+    EXPECT_EQ(managers->getComponentsInChildren<engine::Canvas>(true).size(), 0u);
+    am = managers->addComponent<QAuthManager>();
+    am->setAuthService(auth);
+    int again = 0;
+    QAuthManager::OnUserLogged.add([&] { ++again; });
+    step(3);
+    EXPECT_EQ(again, 1);
+    EXPECT_EQ(uid(), id);
+    EXPECT_FALSE(am->isAuthPanelShown());
+    EXPECT_EQ(rdb->snapshotUserId(), id);  // the database layer follows the new manager
+    EXPECT_EQ(managers->getComponentsInChildren<engine::Canvas>(true).size(), 2u);
 }
 
 TEST_F(QAuthManagerTest, WithoutAStoredUserTheGateShowsThePanelOnceOnboardingIsComplete) {
