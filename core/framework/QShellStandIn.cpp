@@ -8,13 +8,13 @@
 #include "core/seams/Seam.h"
 
 void QShellStandIn::start() {
-    if (Seam<IQUIManager>::hasImplementation()) return;
     QScoreManager* scores = QManagers::QSCRM.get();
     GameOverController* view = scores ? scores->gameOverController.get() : nullptr;
     if (!view) return;
-    view->returnHomeScreen.add(this, [] { Seam<IQUIManager>::get().OnReturnToHomeScreen(); });
-    view->returnWorkoutInfoView.add(this, [](int score) { Seam<IQUIManager>::get().OnReturnWorkoutInfoView(score); });
     view->ReloadCurrentGame.add(this, [](std::string address) {
         if (QSceneManager* scenes = QManagers::QSCM.get()) scenes->ReloadCurrentScene(address);
     });
+    if (Seam<IQUIManager>::hasImplementation()) return;
+    view->returnHomeScreen.add(this, [] { Seam<IQUIManager>::get().OnReturnToHomeScreen(); });
+    view->returnWorkoutInfoView.add(this, [](int score) { Seam<IQUIManager>::get().OnReturnWorkoutInfoView(score); });
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Until the shell's QUIManager is in the main scene, this joins the game-over view's buttons
-// to the shell interface's stand-in (home, continue workout) and its restart to the scene
-// manager, as the shell and the scene manager do for themselves at start.
+// Joins the game-over view's events to their listeners where those do not join themselves
+// yet: restart to the scene manager's ReloadCurrentScene and, until the shell's QUIManager is
+// in the main scene, home and continue-workout to the shell interface's stand-in.
 #include "engine/core/Component.h"
 
 class QShellStandIn : public engine::Component {
