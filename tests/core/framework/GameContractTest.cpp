@@ -314,6 +314,24 @@ TEST_F(GameContractTest, LeavingDuringTheCountDownStartsNothingLater) {
     EXPECT_EQ(played("Controller_Go").size(), 1u);
 }
 
+TEST_F(GameContractTest, ANewCountDownCancelsTheRunningOne) {
+    CountDownController* cd = countDown();
+    int ends = 0;
+    ui().OnFinishCountDownIntro.add([&] { ++ends; });
+    cd->fireCountDown();
+    const unsigned first = cd->runNumber();
+    advance(2.0);
+    cd->fireCountDown();
+    EXPECT_NE(cd->runNumber(), first);
+    cd->cancelCountDown(first);  // a stale run: nothing happens
+    EXPECT_TRUE(cd->isCountingDown());
+    advance(6.0);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(logCount("OnComplete for Countdown"), 1);
+    EXPECT_EQ(played("Controller_Go").size(), 1u);
+    EXPECT_FALSE(cd->_countDownParentPanel->activeSelf());
+}
+
 TEST_F(GameContractTest, SubmitAndGameOverActOncePerPlay) {
     ASSERT_GE(loadAndStart(), 0);
     DemoTapGame* g = demo();
