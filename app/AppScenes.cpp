@@ -1,6 +1,7 @@
 #include "app/AppScenes.h"
 
 #include "app/ToolkitDemo.h"
+#include "cloud/QCloudScene.h"
 #include "core/boot/QMainScene.h"
 #include "core/boot/QStartSceneManager.h"
 #include "core/framework/QDevLauncher.h"
@@ -30,6 +31,7 @@ void registerScenes(const std::string& devSceneAddress) {
     if (devSceneAddress == DemoTapGame::kGameId) DemoTapGame::registerScene();
     SceneManager::registerAddress(QMainScene::kAddress, [devSceneAddress](Scene& scene) {
         QMainScene::build(scene);
+        QCloudScene::build(scene);
         if (devSceneAddress.empty()) buildToolkitDemo();
         // The game framework: audio, score hand-over, count-down, game-over view, tutorials.
         Canvas* mainCanvas = UI::canvas("MainCanvas", 0);
