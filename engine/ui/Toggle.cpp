@@ -6,6 +6,12 @@
 
 namespace engine {
 
+void Toggle::remapAfterClone(const std::function<Object*(Object*)>& remap) {
+    Selectable::remapAfterClone(remap);
+    remapRef(graphic, remap);
+    remapRef(group_, remap);
+}
+
 Toggle::Toggle(const Toggle& o) : IEventHandler(o), Selectable(o), graphic(o.graphic), on_(o.on_), group_(o.group_) {}
 
 void Toggle::showGraphic() {

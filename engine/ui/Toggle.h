@@ -29,11 +29,7 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
-    void remapAfterClone(const std::function<Object*(Object*)>& remap) override {
-        Selectable::remapAfterClone(remap);
-        remapRef(graphic, remap);
-        remapRef(group_, remap);
-    }
+    void remapAfterClone(const std::function<Object*(Object*)>& remap) override;
 
     // Internal: the group switches members off through this.
     void setFromGroup(bool on, bool sendCallback);
