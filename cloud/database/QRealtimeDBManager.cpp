@@ -6,6 +6,7 @@
 
 #include "cloud/database/QDbKeys.h"
 #include "core/QManagers.h"
+#include "core/seams/Seam.h"
 #include "engine/core/Log.h"
 
 using engine::Log;
@@ -64,6 +65,7 @@ void QRealtimeDBManager::subscribeSession() {
 void QRealtimeDBManager::awake() {
     inst = this;
     QManagers::QRDB = this;
+    Seam<IQRealtimeDB>::set(this, this);
 }
 
 void QRealtimeDBManager::start() {

@@ -51,6 +51,7 @@
 #include "core/models/StreakModel.h"
 #include "core/models/UserModel.h"
 #include "core/models/WorkoutModel.h"
+#include "core/seams/IQRealtimeDB.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Task.h"
@@ -58,7 +59,7 @@
 #include "services/database/DatabaseReference.h"
 #include "services/database/IRealtimeDatabase.h"
 
-class QRealtimeDBManager : public engine::Component {
+class QRealtimeDBManager : public engine::Component, public IQRealtimeDB {
 public:
     // ---- value types of the stores ----
     // One "gameActivity"/"playTime" entry.
