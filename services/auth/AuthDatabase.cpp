@@ -220,11 +220,10 @@ void AuthDatabase::writeProviders(const AccountRecord& a) {
     }
 }
 
-void AuthDatabase::insert(const AccountRecord& a) {
+void AuthDatabase::writeAccount(const char* sql, const AccountRecord& a) {
     if (!db_) fail("write");
     transaction([&] {
-        Stmt s(db_, "INSERT INTO accounts(uid, anonymous, email, display_name, password_hash, created_ms, "
-                    "last_sign_in_ms, last_auth_ms, disabled) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        Stmt s(db_, sql);
         if (!s.ok()) fail("prepare");
         s.bind(1, a.uid);
         s.bind(2, int64_t(a.anonymous ? 1 : 0));
@@ -240,24 +239,16 @@ void AuthDatabase::insert(const AccountRecord& a) {
     });
 }
 
+void AuthDatabase::insert(const AccountRecord& a) {
+    writeAccount("INSERT INTO accounts(uid, anonymous, email, display_name, password_hash, created_ms, "
+                 "last_sign_in_ms, last_auth_ms, disabled) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+                 a);
+}
+
 void AuthDatabase::update(const AccountRecord& a) {
-    if (!db_) fail("write");
-    transaction([&] {
-        Stmt s(db_, "UPDATE accounts SET anonymous = ?2, email = ?3, display_name = ?4, password_hash = ?5, "
-                    "created_ms = ?6, last_sign_in_ms = ?7, last_auth_ms = ?8, disabled = ?9 WHERE uid = ?1");
-        if (!s.ok()) fail("prepare");
-        s.bind(1, a.uid);
-        s.bind(2, int64_t(a.anonymous ? 1 : 0));
-        s.bindOrNull(3, a.email);
-        s.bind(4, a.displayName);
-        s.bindOrNull(5, a.passwordHash);
-        s.bind(6, a.createdMs);
-        s.bind(7, a.lastSignInMs);
-        s.bind(8, a.lastAuthMs);
-        s.bind(9, int64_t(a.disabled ? 1 : 0));
-        if (s.step() != SQLITE_DONE) fail("write");
-        writeProviders(a);
-    });
+    writeAccount("UPDATE accounts SET anonymous = ?2, email = ?3, display_name = ?4, password_hash = ?5, "
+                 "created_ms = ?6, last_sign_in_ms = ?7, last_auth_ms = ?8, disabled = ?9 WHERE uid = ?1",
+                 a);
 }
 
 void AuthDatabase::remove(const std::string& uid) {

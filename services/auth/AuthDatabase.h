@@ -83,6 +83,8 @@ private:
     void exec(const char* sql, bool throwOnError = true);
     std::optional<AccountRecord> findOne(const char* sql, const std::string& a, const std::string* b = nullptr);
     void loadProviders(AccountRecord& a);
+    // Binds every column of the account as ?1..?9 (uid first) and rewrites its providers.
+    void writeAccount(const char* sql, const AccountRecord& a);
     void writeProviders(const AccountRecord& a);
     [[noreturn]] void fail(const char* what);
 
