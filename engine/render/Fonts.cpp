@@ -109,18 +109,8 @@ std::shared_ptr<Texture> Fonts::renderRun(const std::string& utf8, int size, Fon
     if (it != s.runs.end()) return it->second;
     TTF_Font* f = get(size, style);
     if (!f) return nullptr;
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surf) return nullptr;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surf);
-    if (!c) return nullptr;
-    auto t = std::make_shared<Texture>(c->w, c->h);
-    SDL_LockSurface(c);
-    for (int y = 0; y < c->h; ++y)
-        std::memcpy(t->pixels() + static_cast<size_t>(y) * c->w, static_cast<uint8_t*>(c->pixels) + static_cast<size_t>(y) * c->pitch,
-                    static_cast<size_t>(c->w) * 4);
-    SDL_UnlockSurface(c);
-    SDL_FreeSurface(c);
+    auto t = Texture::fromSurface(TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!t) return nullptr;
     s.runs.emplace(std::move(key), t);
     return t;
 }

@@ -58,8 +58,13 @@ std::shared_ptr<Texture> Texture::loadPng(const std::filesystem::path& file) {
         Log::warning("Image could not be loaded: " + file.string());
         return nullptr;
     }
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
+    return fromSurface(s);
+}
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
     if (!c) return nullptr;
     auto t = std::make_shared<Texture>(c->w, c->h);
     SDL_LockSurface(c);

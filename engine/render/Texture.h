@@ -8,6 +8,8 @@
 
 #include "engine/core/Math.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
 // Pixel layout: 0xAARRGGBB in a uint32_t.
@@ -46,6 +48,9 @@ public:
     bool opaque() const;
 
     static std::shared_ptr<Texture> loadPng(const std::filesystem::path& file);
+    // Copies an SDL surface of any format into a new texture and frees the surface; null when
+    // the surface is null or cannot be converted.
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface);
     bool savePng(const std::filesystem::path& file) const;
 
 private:
