@@ -5,6 +5,18 @@
 #include "engine/ui/Mask.h"
 
 namespace engine {
+namespace {
+
+// A clear hit area over the whole root and a "Viewport" child filling it that masks what it holds.
+RectTransform* maskedViewport(RectTransform* root) {
+    root->gameObject()->addComponent<Image>()->setColor(Color(1, 1, 1, 0));
+    RectTransform* vp = UI::object(root->gameObject(), "Viewport");
+    vp->stretchToParent();
+    vp->gameObject()->addComponent<Mask>()->showMaskGraphic = false;
+    return vp;
+}
+
+} // namespace
 
 Canvas* UI::canvas(const std::string& name, int order, RenderMode mode, Camera* camera, GameObject* parent) {
     RectTransform* rt = RectTransform::create(name, parent);
@@ -130,11 +142,7 @@ Slider* UI::slider(GameObject* parent, const std::string& name, Vec2 size, float
 
 ScrollRect* UI::scrollView(GameObject* parent, const std::string& name, Vec2 size, bool horiz, bool vert, RectTransform** contentOut) {
     RectTransform* rt = object(parent, name, size);
-    auto* hit = rt->gameObject()->addComponent<Image>();
-    hit->setColor(Color(1, 1, 1, 0));
-    RectTransform* vp = object(rt->gameObject(), "Viewport");
-    vp->stretchToParent();
-    vp->gameObject()->addComponent<Mask>()->showMaskGraphic = false;
+    RectTransform* vp = maskedViewport(rt);
     RectTransform* content = object(vp->gameObject(), "Content");
     // Content starts at the top-left corner of the viewport.
     place(content, {0, 1}, {0, 1}, {0, 0}, {size.x, size.y}, {0, 1});
@@ -199,11 +207,7 @@ Dropdown* UI::dropdown(GameObject* parent, const std::string& name, const std::v
 
 PagedCarousel* UI::carousel(GameObject* parent, const std::string& name, Vec2 size) {
     RectTransform* rt = object(parent, name, size);
-    auto* hit = rt->gameObject()->addComponent<Image>();
-    hit->setColor(Color(1, 1, 1, 0));
-    RectTransform* vp = object(rt->gameObject(), "Viewport");
-    vp->stretchToParent();
-    vp->gameObject()->addComponent<Mask>()->showMaskGraphic = false;
+    RectTransform* vp = maskedViewport(rt);
     RectTransform* content = object(vp->gameObject(), "Content");
     place(content, {0, 0}, {0, 1}, {0, 0}, {size.x, 0}, {0, 0.5f});
     RectTransform* dots = object(rt->gameObject(), "Page Dots", {size.x, 40});
