@@ -111,18 +111,21 @@ TextLayoutResult TextLayout::layout(const std::vector<TextRun>& runs, const Text
         if (p.space && l->pieces.empty() && lines.size() > 1 && o.maxWidth >= 0) continue;  // no leading space after a wrap
         // A single word wider than the line is split by characters.
         if (o.maxWidth >= 0 && !p.space && p.width > o.maxWidth && p.sprite == nullptr && p.text.size() > 1) {
+            auto addChunk = [&](const std::string& text) {
+                Piece q = p;
+                q.text = text;
+                q.width = static_cast<float>(Fonts::measure(text, p.px, p.style));
+                metricsOf(*l, q);
+                l->pieces.push_back(q);
+                l->width += q.width;
+            };
             std::string cur;
             size_t i = 0;
             while (i < p.text.size()) {
                 size_t n = utf8Len(static_cast<unsigned char>(p.text[i]));
                 std::string next = cur + p.text.substr(i, n);
                 if (!cur.empty() && l->width + Fonts::measure(next, p.px, p.style) > o.maxWidth) {
-                    Piece q = p;
-                    q.text = cur;
-                    q.width = static_cast<float>(Fonts::measure(cur, p.px, p.style));
-                    metricsOf(*l, q);
-                    l->pieces.push_back(q);
-                    l->width += q.width;
+                    addChunk(cur);
                     lines.emplace_back();
                     l = &lines.back();
                     cur.clear();
@@ -131,14 +134,7 @@ TextLayoutResult TextLayout::layout(const std::vector<TextRun>& runs, const Text
                 cur = next;
                 i += n;
             }
-            if (!cur.empty()) {
-                Piece q = p;
-                q.text = cur;
-                q.width = static_cast<float>(Fonts::measure(cur, p.px, p.style));
-                metricsOf(*l, q);
-                l->pieces.push_back(q);
-                l->width += q.width;
-            }
+            if (!cur.empty()) addChunk(cur);
             continue;
         }
         metricsOf(*l, p);
