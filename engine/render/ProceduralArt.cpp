@@ -2,15 +2,15 @@
 
 #include <cctype>
 #include <cmath>
-#include <map>
 
 #include "engine/render/Painter.h"
+#include "engine/render/SpriteCache.h"
 
 namespace engine {
 namespace {
 
-std::map<std::string, SpritePtr>& cache() {
-    static std::map<std::string, SpritePtr> c;
+SpriteCache& cache() {
+    static SpriteCache c;
     return c;
 }
 
@@ -90,16 +90,6 @@ void composition(Painter& p, uint64_t h, Rect box, const Palette& pal) {
     }
 }
 
-template <class F>
-SpritePtr cached(const std::string& key, F&& make) {
-    auto& c = cache();
-    auto it = c.find(key);
-    if (it != c.end()) return it->second;
-    SpritePtr s = make();
-    c[key] = s;
-    return s;
-}
-
 } // namespace
 
 uint64_t ProceduralArt::hash(const std::string& key) {
@@ -142,7 +132,7 @@ std::string ProceduralArt::initials(const std::string& key) {
 SpritePtr ProceduralArt::cover(const std::string& key, int w, int hgt) {
     w = std::clamp(w, 16, 2048);
     hgt = std::clamp(hgt, 16, 2048);
-    return cached("c" + std::to_string(w) + "x" + std::to_string(hgt) + "|" + key, [&] {
+    return cache().get("c" + std::to_string(w) + "x" + std::to_string(hgt) + "|" + key, [&] {
         uint64_t h = hash(key);
         Palette pal = palette(h);
         auto t = std::make_shared<Texture>(w, hgt);
@@ -157,7 +147,7 @@ SpritePtr ProceduralArt::cover(const std::string& key, int w, int hgt) {
 
 SpritePtr ProceduralArt::icon(const std::string& key, int size) {
     size = std::clamp(size, 16, 1024);
-    return cached("i" + std::to_string(size) + "|" + key, [&] {
+    return cache().get("i" + std::to_string(size) + "|" + key, [&] {
         uint64_t h = hash(key);
         Palette pal = palette(h);
         auto t = std::make_shared<Texture>(size, size);
@@ -172,7 +162,7 @@ SpritePtr ProceduralArt::icon(const std::string& key, int size) {
 
 SpritePtr ProceduralArt::badge(const std::string& key, int size) {
     size = std::clamp(size, 16, 1024);
-    return cached("b" + std::to_string(size) + "|" + key, [&] {
+    return cache().get("b" + std::to_string(size) + "|" + key, [&] {
         uint64_t h = hash(key);
         Palette pal = palette(h);
         auto t = std::make_shared<Texture>(size, size);

@@ -2,40 +2,30 @@
 
 #include <cmath>
 #include <filesystem>
-#include <map>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Painter.h"
+#include "engine/render/SpriteCache.h"
 
 namespace engine {
 namespace {
 
-std::map<std::string, SpritePtr>& cache() {
-    static std::map<std::string, SpritePtr> c;
+SpriteCache& cache() {
+    static SpriteCache c;
     return c;
 }
 
 std::string colorKey(Color c) { return std::to_string(packColor(c)); }
 
-template <class F>
-SpritePtr cached(const std::string& key, F&& make) {
-    auto& c = cache();
-    auto it = c.find(key);
-    if (it != c.end()) return it->second;
-    SpritePtr s = make();
-    c[key] = s;
-    return s;
-}
-
 } // namespace
 
 SpritePtr SpriteFactory::white() {
-    return cached("white", [] { return Sprite::create(std::make_shared<Texture>(4, 4, 0xFFFFFFFFu), "white"); });
+    return cache().get("white", [] { return Sprite::create(std::make_shared<Texture>(4, 4, 0xFFFFFFFFu), "white"); });
 }
 
 SpritePtr SpriteFactory::roundedRect(int radius, Color c) {
     radius = std::clamp(radius, 1, 256);
-    return cached("rr" + std::to_string(radius) + "_" + colorKey(c), [&] {
+    return cache().get("rr" + std::to_string(radius) + "_" + colorKey(c), [&] {
         int n = radius * 2 + 4;
         auto t = std::make_shared<Texture>(n, n);
         Painter(*t).roundedRect(Rect(0, 0, float(n), float(n)), float(radius), c);
@@ -47,7 +37,7 @@ SpritePtr SpriteFactory::roundedRect(int radius, Color c) {
 SpritePtr SpriteFactory::roundedRectOutline(int radius, int th, Color c) {
     radius = std::clamp(radius, 1, 256);
     th = std::clamp(th, 1, radius);
-    return cached("ro" + std::to_string(radius) + "_" + std::to_string(th) + "_" + colorKey(c), [&] {
+    return cache().get("ro" + std::to_string(radius) + "_" + std::to_string(th) + "_" + colorKey(c), [&] {
         int n = radius * 2 + 4;
         auto t = std::make_shared<Texture>(n, n);
         Painter(*t).roundedRectOutline(Rect(0, 0, float(n), float(n)), float(radius), float(th), c);
@@ -58,7 +48,7 @@ SpritePtr SpriteFactory::roundedRectOutline(int radius, int th, Color c) {
 
 SpritePtr SpriteFactory::circle(int d, Color c) {
     d = std::clamp(d, 2, 1024);
-    return cached("ci" + std::to_string(d) + "_" + colorKey(c), [&] {
+    return cache().get("ci" + std::to_string(d) + "_" + colorKey(c), [&] {
         auto t = std::make_shared<Texture>(d, d);
         Painter(*t).circle({d * 0.5f, d * 0.5f}, d * 0.5f - 0.5f, c);
         return Sprite::create(t, "Circle");
@@ -68,7 +58,7 @@ SpritePtr SpriteFactory::circle(int d, Color c) {
 SpritePtr SpriteFactory::ring(int d, int th, Color c) {
     d = std::clamp(d, 4, 1024);
     th = std::clamp(th, 1, d / 2);
-    return cached("ri" + std::to_string(d) + "_" + std::to_string(th) + "_" + colorKey(c), [&] {
+    return cache().get("ri" + std::to_string(d) + "_" + std::to_string(th) + "_" + colorKey(c), [&] {
         auto t = std::make_shared<Texture>(d, d);
         Painter(*t).ring({d * 0.5f, d * 0.5f}, d * 0.5f - th * 0.5f - 0.5f, float(th), c);
         return Sprite::create(t, "Ring");
@@ -77,7 +67,7 @@ SpritePtr SpriteFactory::ring(int d, int th, Color c) {
 
 SpritePtr SpriteFactory::polygon(int d, int sides, float rot, Color c) {
     d = std::clamp(d, 4, 1024);
-    return cached("po" + std::to_string(d) + "_" + std::to_string(sides) + "_" + std::to_string(int(rot)) + "_" + colorKey(c), [&] {
+    return cache().get("po" + std::to_string(d) + "_" + std::to_string(sides) + "_" + std::to_string(int(rot)) + "_" + colorKey(c), [&] {
         auto t = std::make_shared<Texture>(d, d);
         Painter(*t).polygon({d * 0.5f, d * 0.5f}, d * 0.5f - 1, sides, rot, c);
         return Sprite::create(t, "Polygon");
@@ -86,7 +76,7 @@ SpritePtr SpriteFactory::polygon(int d, int sides, float rot, Color c) {
 
 SpritePtr SpriteFactory::star(int d, int points, Color c) {
     d = std::clamp(d, 4, 1024);
-    return cached("st" + std::to_string(d) + "_" + std::to_string(points) + "_" + colorKey(c), [&] {
+    return cache().get("st" + std::to_string(d) + "_" + std::to_string(points) + "_" + colorKey(c), [&] {
         auto t = std::make_shared<Texture>(d, d);
         Painter(*t).star({d * 0.5f, d * 0.5f}, d * 0.5f - 1, d * 0.22f, points, 0, c);
         return Sprite::create(t, "Star");
@@ -96,7 +86,7 @@ SpritePtr SpriteFactory::star(int d, int points, Color c) {
 SpritePtr SpriteFactory::gradient(int w, int h, Color from, Color to, bool vertical) {
     w = std::clamp(w, 1, 2048);
     h = std::clamp(h, 1, 2048);
-    return cached("gr" + std::to_string(w) + "x" + std::to_string(h) + colorKey(from) + colorKey(to) + (vertical ? "v" : "h"), [&] {
+    return cache().get("gr" + std::to_string(w) + "x" + std::to_string(h) + colorKey(from) + colorKey(to) + (vertical ? "v" : "h"), [&] {
         auto t = std::make_shared<Texture>(w, h);
         Painter(*t).gradient(from, to, vertical);
         return Sprite::create(t, "Gradient");
@@ -104,7 +94,7 @@ SpritePtr SpriteFactory::gradient(int w, int h, Color from, Color to, bool verti
 }
 
 SpritePtr SpriteFactory::text(const std::string& utf8, int size, Color c, bool bold) {
-    return cached("tx" + std::to_string(size) + (bold ? "b" : "n") + colorKey(c) + "|" + utf8, [&]() -> SpritePtr {
+    return cache().get("tx" + std::to_string(size) + (bold ? "b" : "n") + colorKey(c) + "|" + utf8, [&]() -> SpritePtr {
         FontStyle st{bold, false};
         int w = std::max(Fonts::measure(utf8, size, st), 1) + size / 2;
         int h = Fonts::metrics(size, st).lineSkip + size / 4;
@@ -116,7 +106,7 @@ SpritePtr SpriteFactory::text(const std::string& utf8, int size, Color c, bool b
 
 SpritePtr SpriteFactory::icon(const std::string& name, int size, Color c) {
     size = std::clamp(size, 8, 1024);
-    return cached("ic" + name + std::to_string(size) + colorKey(c), [&] {
+    return cache().get("ic" + name + std::to_string(size) + colorKey(c), [&] {
         auto t = std::make_shared<Texture>(size, size);
         Painter p(*t);
         float s = float(size), m = s * 0.5f, th = std::max(2.0f, s * 0.11f);
@@ -177,17 +167,13 @@ SpritePtr SpriteFactory::icon(const std::string& name, int size, Color c) {
 SpritePtr SpriteFactory::fromFile(const std::string& rel, float ppu, SpriteBorder border) {
     auto path = Assets::resolveUnder(Assets::dataRoot(), rel);
     if (!path) return nullptr;
-    std::string key = "file|" + path->string();
-    auto& c = cache();
-    auto it = c.find(key);
-    if (it != c.end()) return it->second;
-    std::error_code ec;
-    if (!std::filesystem::exists(*path, ec)) return nullptr;
-    auto tex = Texture::loadPng(*path);
-    if (!tex) return nullptr;
-    SpritePtr s = Sprite::create(tex, std::filesystem::path(rel).stem().string(), ppu, border);
-    c[key] = s;
-    return s;
+    return cache().get("file|" + path->string(), [&]() -> SpritePtr {
+        std::error_code ec;
+        if (!std::filesystem::exists(*path, ec)) return nullptr;
+        auto tex = Texture::loadPng(*path);
+        if (!tex) return nullptr;
+        return Sprite::create(tex, std::filesystem::path(rel).stem().string(), ppu, border);
+    });
 }
 
 void SpriteFactory::clearCache() { cache().clear(); }

@@ -120,8 +120,12 @@ TEST_F(CanvasModes, InlineSpritesAndImageFiles) {
     ASSERT_TRUE(sp);
     EXPECT_EQ(sp->rect().width, 8);
     EXPECT_EQ(sp->texture()->pixel(3, 2), 0xFFFF0000u);
+    EXPECT_EQ(SpriteFactory::fromFile("img/red.png"), sp);  // cached
     EXPECT_EQ(SpriteFactory::fromFile("img/none.png"), nullptr);
     EXPECT_EQ(SpriteFactory::fromFile("../outside.png"), nullptr);
+    // A missing file is not remembered as missing: once it exists it loads.
+    ASSERT_TRUE(png.savePng(dir / "img" / "none.png"));
+    EXPECT_TRUE(SpriteFactory::fromFile("img/none.png"));
 }
 
 } // namespace
