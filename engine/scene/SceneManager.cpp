@@ -38,6 +38,14 @@ State& st() {
     return s;
 }
 
+// Queues a load or unload; the operation reports its progress and completion.
+AsyncOperation enqueue(Pending p) {
+    p.op = std::make_shared<AsyncOperation::State>();
+    AsyncOperation op(p.op);
+    st().pending.push_back(std::move(p));
+    return op;
+}
+
 } // namespace
 
 struct SceneInternals {
@@ -105,20 +113,14 @@ void SceneManager::clearRegistry() {
 
 AsyncOperation SceneManager::loadSceneAsync(int buildIndex) {
     Pending p;
-    p.op = std::make_shared<AsyncOperation::State>();
     p.buildIndex = buildIndex;
-    AsyncOperation op(p.op);
-    st().pending.push_back(std::move(p));
-    return op;
+    return enqueue(std::move(p));
 }
 
 AsyncOperation SceneManager::loadAddressAsync(const std::string& address) {
     Pending p;
-    p.op = std::make_shared<AsyncOperation::State>();
     p.address = address;
-    AsyncOperation op(p.op);
-    st().pending.push_back(std::move(p));
-    return op;
+    return enqueue(std::move(p));
 }
 
 Scene* SceneManager::loadSceneNow(int buildIndex) {
@@ -146,11 +148,8 @@ Scene* SceneManager::createScene(const std::string& name) {
 AsyncOperation SceneManager::unloadSceneAsync(Scene* scene) {
     Pending p;
     p.load = false;
-    p.op = std::make_shared<AsyncOperation::State>();
     p.target = Ref<Scene>(scene);
-    AsyncOperation op(p.op);
-    st().pending.push_back(std::move(p));
-    return op;
+    return enqueue(std::move(p));
 }
 
 AsyncOperation SceneManager::unloadSceneAsync(int buildIndex) {
