@@ -7,20 +7,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/core/kit/KitExpect.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::Vec3;
+using kittest::expectNear;
 using Quorvel_Tools::TopDownSpriteShadow2D;
 
 namespace {
 
 class KitRenderHelpersTest : public qtest::EngineFixture {};
-
-void expectNear(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 }  // namespace
 

@@ -5,9 +5,11 @@
 #include "core/kit/KitTransform.h"
 #include "core/kit/KitV3.h"
 #include "engine/core/GameObject.h"
+#include "tests/core/kit/KitExpect.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::Vec3;
+using kittest::expectNear;
 using Kit::KitTransform;
 
 namespace {
@@ -21,12 +23,6 @@ protected:
         return t;
     }
 };
-
-void expectNear(Vec3 a, Vec3 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-    EXPECT_NEAR(a.z, b.z, 1e-4f);
-}
 
 }  // namespace
 
