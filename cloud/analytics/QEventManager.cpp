@@ -63,7 +63,7 @@ void QEventManager::send(std::string_view operation, int64_t value, std::string_
                          std::string_view parameterName, std::string_view parameterValue) {
     if (!isFirebaseInitialized) return;
     if (eventName.empty() || parameterName.empty()) {
-        Log::warning(std::string(operation) + ": no event name for " + std::to_string(value) + ", nothing sent");
+        Log::warning(std::string(operation) + ": no name for " + std::to_string(value) + ", nothing sent");
         return;
     }
     KitFirebaseAnalytics.FirEventLog(std::string(eventName), std::string(parameterName), std::string(parameterValue));
