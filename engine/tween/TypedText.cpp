@@ -5,18 +5,11 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/core/Utf8.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
-
-size_t codePointLength(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 0x6) return 2;
-    if ((c >> 4) == 0xE) return 3;
-    if ((c >> 3) == 0x1E) return 4;
-    return 1;  // a stray continuation byte stands alone
-}
 
 bool startsWith(const std::string& s, size_t at, const char* prefix) {
     size_t n = std::char_traits<char>::length(prefix);
@@ -59,7 +52,7 @@ std::vector<TypedText::Unit> TypedText::split(const std::string& s, bool rich) {
                 continue;
             }
         }
-        size_t n = std::min(codePointLength(static_cast<unsigned char>(s[i])), s.size() - i);
+        size_t n = std::min(Utf8::sequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
         out.push_back({s.substr(i, n), true});
         i += n;
     }

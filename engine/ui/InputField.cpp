@@ -3,18 +3,12 @@
 #include <SDL.h>
 
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
-size_t cpLen(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 6) return 2;
-    if ((c >> 4) == 14) return 3;
-    if ((c >> 3) == 30) return 4;
-    return 1;
-}
 uint32_t decode(const std::string& s, size_t i, size_t n) {
     auto b = [&](size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(s[i + k])); };
     if (n == 1) return b(0);
@@ -26,7 +20,7 @@ uint32_t decode(const std::string& s, size_t i, size_t n) {
 
 size_t InputField::codePoints(const std::string& s) {
     size_t n = 0;
-    for (size_t i = 0; i < s.size(); i += cpLen(static_cast<unsigned char>(s[i]))) ++n;
+    for (size_t i = 0; i < s.size(); i += Utf8::sequenceLength(static_cast<unsigned char>(s[i]))) ++n;
     return n;
 }
 
@@ -53,7 +47,7 @@ void InputField::typeText(const std::string& in) {
     std::string t = text_;
     size_t count = codePoints(t);
     for (size_t i = 0; i < in.size();) {
-        size_t n = std::min(cpLen(static_cast<unsigned char>(in[i])), in.size() - i);
+        size_t n = std::min(Utf8::sequenceLength(static_cast<unsigned char>(in[i])), in.size() - i);
         uint32_t cp = decode(in, i, n);
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
         if (accepts(t, cp, t.size())) {
@@ -82,7 +76,7 @@ void InputField::setTextWithoutNotify(const std::string& s) {
     std::string t;
     size_t count = 0;
     for (size_t i = 0; i < s.size();) {
-        size_t n = std::min(cpLen(static_cast<unsigned char>(s[i])), s.size() - i);
+        size_t n = std::min(Utf8::sequenceLength(static_cast<unsigned char>(s[i])), s.size() - i);
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
         t += s.substr(i, n);
         ++count;

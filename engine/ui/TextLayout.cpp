@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
 #include "engine/render/Fonts.h"
 
 namespace engine {
@@ -23,14 +24,6 @@ struct Line {
     float width = 0;
     int ascent = 0, descent = 0, skip = 0;
 };
-
-size_t utf8Len(unsigned char c) {
-    if (c < 0x80) return 1;
-    if ((c >> 5) == 6) return 2;
-    if ((c >> 4) == 14) return 3;
-    if ((c >> 3) == 30) return 4;
-    return 1;
-}
 
 } // namespace
 
@@ -75,7 +68,7 @@ TextLayoutResult TextLayout::layout(const std::vector<TextRun>& runs, const Text
                 p.space = true;
             } else {
                 while (i < t.size() && t[i] != ' ' && t[i] != '\n') {
-                    size_t n = utf8Len(static_cast<unsigned char>(t[i]));
+                    size_t n = Utf8::sequenceLength(static_cast<unsigned char>(t[i]));
                     p.text += t.substr(i, n);
                     i += n;
                 }
@@ -122,7 +115,7 @@ TextLayoutResult TextLayout::layout(const std::vector<TextRun>& runs, const Text
             std::string cur;
             size_t i = 0;
             while (i < p.text.size()) {
-                size_t n = utf8Len(static_cast<unsigned char>(p.text[i]));
+                size_t n = Utf8::sequenceLength(static_cast<unsigned char>(p.text[i]));
                 std::string next = cur + p.text.substr(i, n);
                 if (!cur.empty() && l->width + Fonts::measure(next, p.px, p.style) > o.maxWidth) {
                     addChunk(cur);
