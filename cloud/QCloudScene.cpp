@@ -1,5 +1,8 @@
 #include "cloud/QCloudScene.h"
 
+#include "cloud/analytics/QCrashlyticsManager.h"
+#include "cloud/analytics/QEventManager.h"
+#include "cloud/analytics/QFacebookManager.h"
 #include "cloud/auth/QAuthManager.h"
 #include "cloud/database/QRealtimeDBManager.h"
 #include "cloud/firebase/QFirebaseManager.h"
@@ -37,6 +40,9 @@ void QCloudScene::build(engine::Scene&) {
     auto* rdb = managerObject<QRealtimeDBManager>("QRealtimeDBManager");
     rdb->setDatabase(services::Backends::database());
     managerObject<QAuthManager>("QAuthManager");
+    managerObject<QEventManager>("QEventManager");
+    managerObject<QCrashlyticsManager>("QCrashlyticsManager");
+    managerObject<QFacebookManager>("QFacebookManager");
     managerObject<QRemoteConfigManager>("QRemoteConfigManager");
     managerObject<QNotificationManager>("QNotificationManager");
     managerObject<QShareManager>("QShareManager");

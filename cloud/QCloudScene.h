@@ -1,6 +1,6 @@
 #pragma once
 // Adds the cloud layer's managers to the main scene, after the core managers: the cloud
-// gate, the database access layer, accounts, remote configuration, notifications, share,
+// gate, the database access layer, accounts, analytics, remote configuration, notifications, share,
 // links and session recording, wired to the embedded backends.
 #include "engine/scene/Scene.h"
 
