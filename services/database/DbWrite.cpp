@@ -9,6 +9,14 @@
 namespace services {
 namespace {
 
+// The path a write targets; one that does not parse is reported as an invalid path.
+std::optional<DbPath> targetPath(std::string_view path, DatabaseError* err) {
+    std::string why;
+    auto p = DbPath::parse(path, &why);
+    if (!p && err) *err = DatabaseError::of(DatabaseErrorCode::InvalidPath, "Invalid path: " + why);
+    return p;
+}
+
 DbNodePtr resolveServerValue(const DbNodePtr& root, const DbPath& at, const nlohmann::json& payload, int64_t nowMs) {
     if (payload.is_string()) return DbNode::makeInt(nowMs);
     const nlohmann::json& d = payload["increment"];
@@ -67,12 +75,8 @@ bool DbWrite::addEntry(DbWrite& w, DbPath path, const nlohmann::json& raw, Datab
 }
 
 std::optional<DbWrite> DbWrite::makeSet(std::string_view path, const nlohmann::json& value, DatabaseError* err) {
-    std::string why;
-    auto p = DbPath::parse(path, &why);
-    if (!p) {
-        if (err) *err = DatabaseError::of(DatabaseErrorCode::InvalidPath, "Invalid path: " + why);
-        return std::nullopt;
-    }
+    auto p = targetPath(path, err);
+    if (!p) return std::nullopt;
     DbWrite w;
     w.kind_ = Kind::Set;
     w.path_ = *p;
@@ -82,12 +86,8 @@ std::optional<DbWrite> DbWrite::makeSet(std::string_view path, const nlohmann::j
 }
 
 std::optional<DbWrite> DbWrite::makeUpdate(std::string_view path, const nlohmann::json& children, DatabaseError* err) {
-    std::string why;
-    auto p = DbPath::parse(path, &why);
-    if (!p) {
-        if (err) *err = DatabaseError::of(DatabaseErrorCode::InvalidPath, "Invalid path: " + why);
-        return std::nullopt;
-    }
+    auto p = targetPath(path, err);
+    if (!p) return std::nullopt;
     if (!children.is_object()) {
         if (err) *err = DatabaseError::of(DatabaseErrorCode::InvalidData, "Invalid data: update children needs an object");
         return std::nullopt;
@@ -95,6 +95,7 @@ std::optional<DbWrite> DbWrite::makeUpdate(std::string_view path, const nlohmann
     DbWrite w;
     w.kind_ = Kind::Update;
     w.path_ = *p;
+    std::string why;
     for (auto it = children.begin(); it != children.end(); ++it) {
         auto rel = DbPath::parse(it.key(), &why);
         if (!rel || rel->empty()) {
