@@ -31,6 +31,20 @@ void refused(const std::string& what, const std::string& source, const std::stri
     Log::error("Refused " + what + " in " + source + ": \"" + QPresetKeys::printable(name) + "\"");
 }
 
+// The entries of a preset list whose game id is a safe key; the others are refused.
+template <class T>
+std::vector<T> withSafeGameIds(const std::string& text, const char* source, std::string T::*gameId) {
+    std::vector<T> kept;
+    for (auto& e : parseList<T>(text, source)) {
+        if (!QPresetKeys::isGameId(e.*gameId)) {
+            refused("game id", source, e.*gameId);
+            continue;
+        }
+        kept.push_back(std::move(e));
+    }
+    return kept;
+}
+
 } // namespace
 
 void QGamePresetManager::awake() {
@@ -149,13 +163,7 @@ void QGamePresetManager::loadScoreConfigs() {
     Log::info("Load config files");
     std::string text = readPresetText("GamePresets/gameScoreConfigs", false);
     if (text.empty()) return;
-    for (auto& c : parseList<GameScoreConfigModel>(text, "gameScoreConfigs")) {
-        if (!QPresetKeys::isGameId(c.gameId)) {
-            refused("game id", "gameScoreConfigs", c.gameId);
-            continue;
-        }
-        GameScoreConfigModels.push_back(std::move(c));
-    }
+    GameScoreConfigModels = withSafeGameIds(text, "gameScoreConfigs", &GameScoreConfigModel::gameId);
 }
 
 void QGamePresetManager::loadTutorials() {
@@ -163,13 +171,7 @@ void QGamePresetManager::loadTutorials() {
     pointOverrideAt("gameTutorials.json");
     std::string text = readPresetText("GamePresets/Tutorial/gameTutorials", false);
     if (text.empty()) return;
-    for (auto& t : parseList<Tutorial::Model::GameTutorialModel>(text, "gameTutorials")) {
-        if (!QPresetKeys::isGameId(t.GameId)) {
-            refused("game id", "gameTutorials", t.GameId);
-            continue;
-        }
-        GameTutorials.push_back(std::move(t));
-    }
+    GameTutorials = withSafeGameIds(text, "gameTutorials", &Tutorial::Model::GameTutorialModel::GameId);
 }
 
 void QGamePresetManager::loadWorkouts() {
