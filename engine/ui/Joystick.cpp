@@ -18,8 +18,7 @@ float Joystick::vertical() const {
 
 void Joystick::fromPointer(const PointerEventData& e) {
     RectTransform* rt = rectTransform();
-    Canvas* c = nullptr;
-    for (GameObject* g = gameObject(); g && !c; g = g->parent()) c = g->getComponent<Canvas>();
+    Canvas* c = gameObject() ? gameObject()->getComponentInParent<Canvas>() : nullptr;
     Vec2 local;
     if (!rt || !c || !c->screenPointToLocal(rt, e.position, local)) return;
     Rect r = rt->rect();

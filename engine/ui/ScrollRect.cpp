@@ -126,8 +126,7 @@ void ScrollRect::setNormalizedPositionAxis(float value, int axis) {
 }
 
 bool ScrollRect::localCursor(const PointerEventData& e, Vec2& out) const {
-    Canvas* cv = nullptr;
-    for (GameObject* g = gameObject(); g && !cv; g = g->parent()) cv = g->getComponent<Canvas>();
+    Canvas* cv = gameObject() ? gameObject()->getComponentInParent<Canvas>() : nullptr;
     return cv && cv->screenPointToLocal(viewRect(), e.position, out);
 }
 

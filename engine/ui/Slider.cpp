@@ -54,8 +54,7 @@ void Slider::onEnable() {
 
 void Slider::updateFromPointer(const PointerEventData& e) {
     RectTransform* area = rectTransform();
-    Canvas* c = nullptr;
-    for (GameObject* g = gameObject(); g && !c; g = g->parent()) c = g->getComponent<Canvas>();
+    Canvas* c = gameObject() ? gameObject()->getComponentInParent<Canvas>() : nullptr;
     Vec2 local;
     if (!area || !c || !c->screenPointToLocal(area, e.position, local)) return;
     Rect r = area->rect();
