@@ -2,9 +2,8 @@
 // full reads, the shared-node read, the connection watch, and the helpers every store uses.
 #include "cloud/database/QRealtimeDBManager.h"
 
-#include <charconv>
-
 #include "cloud/database/QDbKeys.h"
+#include "cloud/database/QRdbInternal.h"
 #include "core/QManagers.h"
 #include "core/seams/Seam.h"
 #include "engine/core/Log.h"
@@ -15,6 +14,7 @@ using engine::TaskError;
 using engine::TaskException;
 using services::DatabaseErrorCode;
 using services::DataSnapshot;
+using QRdbInternal::parseWhole;
 
 namespace {
 
@@ -284,11 +284,7 @@ template <class T>
 std::optional<T> parseText(const DataSnapshot& s, std::string_view where, std::string_view kind) {
     if (!s.exists()) return std::nullopt;
     std::string text = s.valueText();
-    T v{};
-    const char* b = text.data();
-    const char* e = b + text.size();
-    auto r = std::from_chars(b, e, v);
-    if (r.ec == std::errc() && r.ptr == e && !text.empty()) return v;
+    if (auto v = parseWhole<T>(text)) return v;
     Log::warning("Skipped a malformed " + std::string(kind) + " at " + std::string(where) + ": \"" +
                  QDbKeys::printable(text) + "\"");
     return std::nullopt;

@@ -2,8 +2,7 @@
 // per play), workouts (count, one entry per finish, last finish per workout) and skill
 // areas (minutes per main and sub-category). Counters and totals are server increments,
 // so the stored value is the old value plus the amount even when plays interleave.
-#include <charconv>
-
+#include "cloud/database/QRdbInternal.h"
 #include "cloud/database/QRealtimeDBManager.h"
 #include "engine/core/Log.h"
 #include "services/database/ServerValue.h"
@@ -14,18 +13,8 @@ using engine::TaskError;
 using engine::TaskException;
 using services::DataSnapshot;
 using services::ServerValue;
-
-namespace {
-
-TaskError gone() { return TaskError{"the database layer is gone", -1}; }
-
-std::string decimal(int64_t v) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-}  // namespace
+using QRdbInternal::gone;
+using QRdbInternal::decimal;
 
 // ---- per game and totals ----
 

@@ -1,7 +1,6 @@
 // The server clock: the server's timestamp placeholder is written at "serverTime" and the
 // value the server put there is read back.
-#include <charconv>
-
+#include "cloud/database/QRdbInternal.h"
 #include "cloud/database/QRealtimeDBManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,6 +10,7 @@ using engine::Task;
 using engine::TaskError;
 using engine::TaskException;
 using services::DatabaseErrorCode;
+using QRdbInternal::decimal;
 
 Task<void> QRealtimeDBManager::SetServerTime() {
     if (!db_) return Task<void>::fromError(TaskError{"no database", static_cast<int>(DatabaseErrorCode::Unknown)});
@@ -30,9 +30,7 @@ Task<std::string> QRealtimeDBManager::GetTimeAsync() {
     }
     if (!written) {
         // The device clock stands in when the timestamp write fails.
-        char buf[24];
-        auto r = std::to_chars(buf, buf + sizeof buf, engine::DeviceClock::utcNowMs());
-        co_return std::string(buf, r.ptr);
+        co_return decimal(engine::DeviceClock::utcNowMs());
     }
     auto read = db->get("serverTime");
     services::DataSnapshot s = co_await read;

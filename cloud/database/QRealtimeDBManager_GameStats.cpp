@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "cloud/database/QRdbInternal.h"
 #include "cloud/database/QRealtimeDBManager.h"
 #include "engine/core/Log.h"
 
@@ -14,10 +15,10 @@ using engine::Task;
 using engine::TaskError;
 using engine::TaskException;
 using services::DataSnapshot;
+using QRdbInternal::gone;
+using QRdbInternal::parseWhole;
 
 namespace {
-
-TaskError gone() { return TaskError{"the database layer is gone", -1}; }
 
 // The value's plain decimal text: integers in decimal, floating-point numbers in the
 // shortest fixed form that reads back the same (3.0f gives "3", 2.5 gives "2.5"), texts
@@ -40,13 +41,6 @@ std::string plainText(const QRealtimeDBManager::StatValue& v) {
             }
         },
         v);
-}
-
-std::optional<int32_t> parseInt32Text(const std::string& text) {
-    int32_t v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty()) return std::nullopt;
-    return v;
 }
 
 // The value as the database stores it (single precision widened to double); nullopt for a
@@ -119,7 +113,7 @@ Task<void> QRealtimeDBManager::saveBestStat(std::string gameId, std::shared_ptr<
     // Compared at once, against the best in the copy: only a whole number in the 32-bit
     // range that reaches the best is stored (an equal one is written again).
     const int64_t best = retrieveBestStat(gameId, statName);
-    auto parsed = parseInt32Text(plainText(*value));
+    auto parsed = parseWhole<int32_t>(plainText(*value));
     if (!parsed || *parsed < best) co_return;
     auto stored = storedForm(*value);
     if (!stored) co_return;

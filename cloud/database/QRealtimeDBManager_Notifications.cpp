@@ -1,7 +1,6 @@
 // Notifications (a push list kept to the ten newest), reminders (time text and seven day
 // flags) and the calibration answers (age group and interests).
-#include <charconv>
-
+#include "cloud/database/QRdbInternal.h"
 #include "cloud/database/QRealtimeDBManager.h"
 #include "engine/core/Log.h"
 
@@ -10,18 +9,12 @@ using engine::Task;
 using engine::TaskError;
 using engine::TaskException;
 using services::DataSnapshot;
+using QRdbInternal::gone;
+using QRdbInternal::decimal;
 
 namespace {
 
 constexpr size_t kMaxNotifications = 10;
-
-TaskError gone() { return TaskError{"the database layer is gone", -1}; }
-
-std::string decimal(int v) {
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
 
 }  // namespace
 

@@ -6,10 +6,10 @@
 // count has gone up in a transaction of its own, and the sub-category totals in one
 // transaction on their node, so plays finished offline or on two devices are all counted.
 // The arithmetic is single precision where it says float, rounding ties to even.
-#include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "cloud/database/QRdbInternal.h"
 #include "cloud/database/QRealtimeDBManager.h"
 #include "core/kit/KitDateTime.h"
 #include "engine/core/Log.h"
@@ -19,29 +19,14 @@ using engine::Task;
 using engine::TaskError;
 using engine::TaskException;
 using services::DataSnapshot;
+using QRdbInternal::gone;
+using QRdbInternal::decimal;
+using QRdbInternal::parseWhole;
 
 namespace {
 
-TaskError gone() { return TaskError{"the database layer is gone", -1}; }
 TaskError noGame(std::string_view operation) {
     return TaskError{std::string(operation) + ": the game has no catalogue entry", -1};
-}
-
-std::string decimal(int64_t v) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-// A stored count or average; a missing value is 0, a malformed one is logged and read as 0.
-int64_t storedInt64(const DataSnapshot& s, std::string_view where) {
-    if (!s.exists()) return 0;
-    std::string text = s.valueText();
-    int64_t v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec == std::errc() && r.ptr == text.data() + text.size() && !text.empty()) return v;
-    Log::warning("Skipped a malformed 64-bit integer at " + std::string(where) + ": \"" + text + "\"");
-    return 0;
 }
 
 // Float to a 64-bit integer by rounding to nearest, ties to even; saturates at the ends.
@@ -66,7 +51,6 @@ int64_t clampToInt64(__int128 v) {
     if (v < std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(v);
 }
-
 
 // The play's score as the running average takes it: through single precision, divided by
 // 1000 and multiplied by 1000, then truncated (251 gives 250).
@@ -104,7 +88,8 @@ Task<int64_t> QRealtimeDBManager::saveQPSTotalPlayCountAsync(std::optional<GameM
         userPath(uid, {"performanceScores", "mainCategoryQPS", decimal(gameModel->gameMainCategory), "playCount"});
     // The count goes up in a transaction, so the count this play gets is its own.
     services::TransactionHandler addOne = [path](const DataSnapshot& current) -> std::optional<nlohmann::json> {
-        int64_t count = storedInt64(current, path);
+        // A missing count is 0; a malformed one is logged and read as 0.
+        int64_t count = parseInt64(current, path).value_or(0);
         if (count < 0) {
             Log::warning("A negative play count at " + path + " starts again at 0");
             count = 0;
@@ -256,7 +241,7 @@ Task<bool> QRealtimeDBManager::saveQPS(std::optional<GameModel> gameModel, GameS
         userPath(uid, {"performanceScores", "mainCategoryQPS", decimal(gameModel->gameMainCategory), "QPS"});
     services::TransactionHandler average = [count, x, averagePath](const DataSnapshot& current)
         -> std::optional<nlohmann::json> {
-        const int64_t old = storedInt64(current, averagePath);
+        const int64_t old = parseInt64(current, averagePath).value_or(0);
         return nlohmann::json(runningAverage(count, old, x));
     };
     auto averageTask = db_->runTransaction(averagePath, average);
@@ -298,9 +283,8 @@ namespace {
 // The slot of a "mainCategoryQPS" child: its key as a category number 0 to 4.
 std::optional<size_t> categorySlot(const DataSnapshot& child) {
     const std::string& key = child.key();
-    int32_t c = -1;
-    auto r = std::from_chars(key.data(), key.data() + key.size(), c);
-    if (r.ec != std::errc() || r.ptr != key.data() + key.size() || c < 0 || c > 4) {
+    const int32_t c = parseWhole<int32_t>(key).value_or(-1);
+    if (c < 0 || c > 4) {
         Log::warning("Skipped a performance score of an unknown main category: " + key);
         return std::nullopt;
     }

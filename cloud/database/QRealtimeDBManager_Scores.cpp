@@ -1,7 +1,6 @@
 // Game scores and levels: "gameScores"/{game id}/"historical" and "highScores", two push
 // lists of score records.
-#include <charconv>
-
+#include "cloud/database/QRdbInternal.h"
 #include "cloud/database/QRealtimeDBManager.h"
 #include "engine/core/Log.h"
 
@@ -10,19 +9,8 @@ using engine::Task;
 using engine::TaskError;
 using engine::TaskException;
 using services::DataSnapshot;
-
-namespace {
-
-TaskError gone() { return TaskError{"the database layer is gone", -1}; }
-
-std::optional<int64_t> parseClock(const std::string& text) {
-    int64_t v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty()) return std::nullopt;
-    return v;
-}
-
-}  // namespace
+using QRdbInternal::gone;
+using QRdbInternal::parseWhole;
 
 Task<bool> QRealtimeDBManager::saveGameScore(std::shared_ptr<GameScoreViewModel> model) {
     engine::Ref<QRealtimeDBManager> self(this);
@@ -35,7 +23,7 @@ Task<bool> QRealtimeDBManager::saveGameScore(std::shared_ptr<GameScoreViewModel>
     auto clock = GetTimeAsync();
     std::string now = co_await clock;
     if (!self) throw TaskException(gone());
-    auto ts = parseClock(now);
+    auto ts = parseWhole<int64_t>(now);
     if (!ts) throw TaskException(TaskError{"the server clock gave no number", -1});
     model->timestamp = *ts;
     GameScoreViewModel record = *model;

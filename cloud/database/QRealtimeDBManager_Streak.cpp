@@ -1,7 +1,6 @@
 // Streak record ("streak", a StreakModel with single members also written one at a time)
 // and badge entries ("achievements"/{badge path}: earned flag and time).
-#include <charconv>
-
+#include "cloud/database/QRdbInternal.h"
 #include "cloud/database/QRealtimeDBManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,16 +10,7 @@ using engine::Task;
 using engine::TaskError;
 using engine::TaskException;
 using services::DataSnapshot;
-
-namespace {
-
-std::string decimal(int v) {
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
-}  // namespace
+using QRdbInternal::decimal;
 
 // ---- streak ----
 

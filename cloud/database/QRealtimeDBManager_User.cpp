@@ -1,5 +1,6 @@
 // The user's node: created for a new account, its name and e-mail kept in step with the
 // account, removed with the account.
+#include "cloud/database/QRdbInternal.h"
 #include "cloud/database/QRealtimeDBManager.h"
 #include "engine/core/Log.h"
 
@@ -8,10 +9,9 @@ using engine::Task;
 using engine::TaskError;
 using engine::TaskException;
 using services::DataSnapshot;
+using QRdbInternal::gone;
 
 namespace {
-
-TaskError gone() { return TaskError{"the database layer is gone", -1}; }
 
 // Children that other parts of the app may write before the node's record exists (badge
 // entries of the first badge pass, notifications of the push intake); a node holding
