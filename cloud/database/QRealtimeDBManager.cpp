@@ -306,47 +306,36 @@ std::optional<double> QRealtimeDBManager::parseNumber(const DataSnapshot& s, std
 
 namespace {
 
-Task<void> refused(const TaskException& e) { return Task<void>::fromError(e.error()); }
+// Starts write() once check() (the signed-in user check) passes; a refusal gives a failed task.
+template <class Check, class Write>
+Task<void> guardedWrite(Check&& check, Write&& write) {
+    try {
+        check();
+    } catch (const TaskException& e) {
+        return Task<void>::fromError(e.error());
+    }
+    return write();
+}
 
 }  // namespace
 
 Task<void> QRealtimeDBManager::writeSet(const std::string& uid, const std::string& path, nlohmann::json value,
                                         std::string_view operation) {
-    try {
-        requireUser(uid, operation);
-    } catch (const TaskException& e) {
-        return refused(e);
-    }
-    return db_->set(path, value);
+    return guardedWrite([&] { requireUser(uid, operation); }, [&] { return db_->set(path, value); });
 }
 
 Task<void> QRealtimeDBManager::writeRaw(const std::string& uid, const std::string& path, std::string json,
                                         std::string_view operation) {
-    try {
-        requireUser(uid, operation);
-    } catch (const TaskException& e) {
-        return refused(e);
-    }
-    return db_->setRawJson(path, json);
+    return guardedWrite([&] { requireUser(uid, operation); }, [&] { return db_->setRawJson(path, json); });
 }
 
 Task<void> QRealtimeDBManager::writeUpdate(const std::string& uid, const std::string& path, nlohmann::json children,
                                            std::string_view operation) {
-    try {
-        requireUser(uid, operation);
-    } catch (const TaskException& e) {
-        return refused(e);
-    }
-    return db_->updateChildren(path, children);
+    return guardedWrite([&] { requireUser(uid, operation); }, [&] { return db_->updateChildren(path, children); });
 }
 
 Task<void> QRealtimeDBManager::writeRemove(const std::string& uid, const std::string& path, std::string_view operation) {
-    try {
-        requireUser(uid, operation);
-    } catch (const TaskException& e) {
-        return refused(e);
-    }
-    return db_->remove(path);
+    return guardedWrite([&] { requireUser(uid, operation); }, [&] { return db_->remove(path); });
 }
 
 void QRealtimeDBManager::logUnobserved(const Task<void>& t, std::string_view operation) {
