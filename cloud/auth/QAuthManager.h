@@ -181,6 +181,9 @@ private:
     void afterAnonymousFailure(const engine::TaskError& error);
     engine::Task<void> registerNewUser();
     engine::Task<void> linkAnonymousUser();
+    // The end of a registration, new or linked (accountMerged): the panel hides, the user is
+    // announced, then the merge, the registered badge and the success events.
+    void finishRegistration(bool accountMerged);
 
     // Google and Apple steps.
     engine::Task<void> signInWithProviderCredential(services::AuthCredential credential, std::string provider);

@@ -30,6 +30,33 @@ bool cancelled(const engine::TaskError& e) { return services::AuthError::codeOf(
 
 IAuthAnalytics& analytics() { return Seam<IAuthAnalytics>::get(); }
 
+// The message line and the failure events of the registration or the login form.
+struct EmailForm {
+    void (QAuthManager::*say)(const std::string& message, bool isPositive);
+    const char* cancelledText;
+    eFireAuthPanelEventType failEvent;
+    std::string_view failAttribution;
+};
+
+constexpr EmailForm kRegisterForm{&QAuthManager::setRegisterDialogText, "Creating user was canceled",
+                                  eFireAuthPanelEventType::AUTH_PANEL_REGISTER_FAIL,
+                                  IAuthAnalytics::kAttributionRegistrationFailure};
+constexpr EmailForm kLoginForm{&QAuthManager::setLoginDialogText, "Signing in was canceled",
+                               eFireAuthPanelEventType::AUTH_PANEL_LOGIN_FAIL,
+                               IAuthAnalytics::kAttributionLoginFailure};
+
+// A failed registration or login: a cancel is said on the form's line, any other error is
+// said there and reported to analytics.
+void reportFailure(QAuthManager& manager, const EmailForm& form, const engine::TaskError& e) {
+    if (cancelled(e)) {
+        (manager.*form.say)(form.cancelledText, false);
+        return;
+    }
+    (manager.*form.say)("Error: " + e.message, false);
+    analytics().FireAuthPanelEvent(form.failEvent);
+    analytics().TrackAttributionEvent(form.failAttribution);
+}
+
 }  // namespace
 
 // ---- registration ----
@@ -56,14 +83,7 @@ Task<void> QAuthManager::registerNewUser() {
     hideBlocker();
     clearPasswordInputs();
     if (done.isFaulted()) {
-        const engine::TaskError& e = *done.error();
-        if (cancelled(e)) {
-            setRegisterDialogText("Creating user was canceled", false);
-            co_return;
-        }
-        setRegisterDialogText("Error: " + e.message, false);
-        analytics().FireAuthPanelEvent(eFireAuthPanelEventType::AUTH_PANEL_REGISTER_FAIL);
-        analytics().TrackAttributionEvent(IAuthAnalytics::kAttributionRegistrationFailure);
+        reportFailure(*this, kRegisterForm, *done.error());
         co_return;
     }
     const services::SignInResult result = done.result();
@@ -92,13 +112,7 @@ Task<void> QAuthManager::registerNewUser() {
     } else {
         Log::error("registerUser: no database layer, the user node was not written");
     }
-    setHiddenMode();
-    hideBlocker();
-    raiseUserLogged();
-    if (!self) co_return;
-    Seam<IAuthShell>::get().SetUserRegisteredBadgeEarned();
-    analytics().FireAuthPanelEvent(eFireAuthPanelEventType::AUTH_PANEL_REGISTER_SUCCESS);
-    analytics().TrackAttributionEvent(IAuthAnalytics::kAttributionRegistrationSuccess);
+    finishRegistration(false);
 }
 
 // ---- linking an anonymous account ----
@@ -171,12 +185,17 @@ Task<void> QAuthManager::linkAnonymousUser() {
             rdb2->updateEmail(email);
         }
     }
+    finishRegistration(true);
+}
+
+void QAuthManager::finishRegistration(bool accountMerged) {
+    engine::Ref<QAuthManager> self(this);
     setHiddenMode();
     hideBlocker();
     raiseUserLogged();
-    if (!self) co_return;
-    if (!OnUserAccountMerged.empty()) OnUserAccountMerged.raise();
-    if (!self) co_return;
+    if (!self) return;
+    if (accountMerged && !OnUserAccountMerged.empty()) OnUserAccountMerged.raise();
+    if (!self) return;
     Seam<IAuthShell>::get().SetUserRegisteredBadgeEarned();
     analytics().FireAuthPanelEvent(eFireAuthPanelEventType::AUTH_PANEL_REGISTER_SUCCESS);
     analytics().TrackAttributionEvent(IAuthAnalytics::kAttributionRegistrationSuccess);
@@ -200,14 +219,7 @@ Task<void> QAuthManager::loginUser() {
     hideBlocker();
     clearPasswordInputs();
     if (done.isFaulted()) {
-        const engine::TaskError& e = *done.error();
-        if (cancelled(e)) {
-            setLoginDialogText("Signing in was canceled", false);
-            co_return;
-        }
-        setLoginDialogText("Error: " + e.message, false);
-        analytics().FireAuthPanelEvent(eFireAuthPanelEventType::AUTH_PANEL_LOGIN_FAIL);
-        analytics().TrackAttributionEvent(IAuthAnalytics::kAttributionLoginFailure);
+        reportFailure(*this, kLoginForm, *done.error());
         co_return;
     }
     setLoginDialogText("User signed in successfully.", true);
