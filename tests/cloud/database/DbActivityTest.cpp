@@ -7,14 +7,6 @@ namespace {
 
 class DbActivityTest : public DbLayerFixture {
 protected:
-    static GameModel game(std::string id, int32_t mainCategory, std::vector<eGameSubCategory> subs) {
-        GameModel g;
-        g.gameId = std::move(id);
-        g.gameMainCategory = mainCategory;
-        g.gameSubCategoryList = std::move(subs);
-        g.isEnabled = true;
-        return g;
-    }
     // What the score hand-over starts at the end of one play.
     void endOfPlay(const GameModel& g, double minutes) {
         rdb->saveGameLengthAsync(g.gameId, minutes);

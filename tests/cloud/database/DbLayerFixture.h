@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cloud/database/QDbUserSession.h"
 #include "cloud/database/QRealtimeDBManager.h"
@@ -59,6 +60,16 @@ protected:
         settle();
     }
     void settle(int frames = 3) { step(frames); }
+
+    // An enabled catalogue entry in a main category and its sub-categories.
+    static GameModel game(std::string id, int32_t mainCategory, std::vector<eGameSubCategory> subs) {
+        GameModel g;
+        g.gameId = std::move(id);
+        g.gameMainCategory = mainCategory;
+        g.gameSubCategoryList = std::move(subs);
+        g.isEnabled = true;
+        return g;
+    }
 
     services::DataSnapshot server(const std::string& path) const { return db->serverValue(path); }
     nlohmann::json serverJson(const std::string& path) const { return nlohmann::json(db->serverValue(path).value()); }

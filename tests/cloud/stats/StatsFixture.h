@@ -18,14 +18,6 @@ protected:
         DbLayerFixture::TearDown();
     }
 
-    static GameModel game(std::string id, int32_t mainCategory, std::vector<eGameSubCategory> subs) {
-        GameModel g;
-        g.gameId = std::move(id);
-        g.gameMainCategory = mainCategory;
-        g.gameSubCategoryList = std::move(subs);
-        g.isEnabled = true;
-        return g;
-    }
     static GameScoreViewModel result(const std::string& gameId, int32_t score) {
         GameScoreViewModel r;
         r.gameId = gameId;
