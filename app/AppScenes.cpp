@@ -14,6 +14,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UI.h"
+#include "games/GameScenes.h"
 #include "tests/core/demo/DemoTapGame.h"
 
 namespace quorvel::app {
@@ -29,6 +30,7 @@ void registerScenes(const std::string& devSceneAddress) {
     // "Main": the core managers first; the layers above add theirs after them.
     // The demo game of the game framework: reachable with the developer launcher only.
     if (devSceneAddress == DemoTapGame::kGameId) DemoTapGame::registerScene();
+    registerGameScenes();
     SceneManager::registerAddress(QMainScene::kAddress, [devSceneAddress](Scene& scene) {
         QMainScene::build(scene);
         QCloudScene::build(scene);

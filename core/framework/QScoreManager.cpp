@@ -35,6 +35,7 @@ void QScoreManager::SubmitScore(const GameScoreViewModel& gameScoreViewModel,
                                 const GameScoreConfigModel& gameScoreConfigModel, eGameOverStatus gameOverStatus) {
     auto result = std::make_shared<GameScoreViewModel>(gameScoreViewModel);
     lastSubmittedResult = result;
+    lastSubmittedStatus = gameOverStatus;
     const std::string gameId = result->gameId;
 
     std::optional<GameModel> gameModel = modelOf(gameId);

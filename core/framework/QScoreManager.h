@@ -37,6 +37,8 @@ public:
     int64_t gameOverDateTime = 0;
     // The record of the last submission.
     std::shared_ptr<GameScoreViewModel> lastSubmittedResult;
+    // The end reason of the last submission.
+    eGameOverStatus lastSubmittedStatus = eGameOverStatus::GAMEOVER;
 
     void awake() override;
 

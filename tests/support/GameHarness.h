@@ -14,6 +14,7 @@
 //   }
 //
 // Screen points are pixels from the bottom-left corner of the 540 x 960 screen, y up.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@
 #include "core/boot/QMainScene.h"
 #include "core/catalogue/QGamePresetManager.h"
 #include "core/framework/QGameFrameworkBuilder.h"
+#include "core/framework/QScoreManager.h"
 #include "core/scene/QLoadingScene.h"
 #include "core/scene/QSceneManager.h"
 #include "core/seams/IQBadgeManager.h"
@@ -31,10 +33,12 @@
 #include "core/seams/Seam.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UISystem.h"
+#include "engine/video/VideoClip.h"
 #include "tests/support/EngineFixture.h"
 
 namespace qtest {
@@ -120,6 +124,7 @@ protected:
     // loading scene is gone; false when that does not happen within maxFrames.
     bool loadGame(const std::string& id, int maxFrames = 600) {
         if (!scenes()) return false;
+        gameOverMark_ = ui().count("OnDisplayGameOverView");
         scenes()->LoadSceneAdditiveAddressable(id);
         return waitForGame(id, maxFrames);
     }
@@ -143,21 +148,55 @@ protected:
 
     // --- input --------------------------------------------------------------------------
     // Each acts in the next frame; the helpers step that frame (tap: the release frame too).
-    void press(engine::Vec2 screen) {
-        script_.press(nextFrame(), screen);
+    // finger 0 is the mouse on a desktop; a second finger is finger 1.
+    void press(engine::Vec2 screen, int finger = 0) {
+        script_.press(nextFrame(), screen, finger);
         step();
     }
-    void release(engine::Vec2 screen) {
-        script_.release(nextFrame(), screen);
+    void moveTo(engine::Vec2 screen, int finger = 0) {
+        script_.move(nextFrame(), screen, finger);
         step();
     }
-    void drag(engine::Vec2 from, engine::Vec2 to, int moveFrames = 4) {
-        script_.drag(nextFrame(), from, to, moveFrames);
+    void release(engine::Vec2 screen, int finger = 0) {
+        script_.release(nextFrame(), screen, finger);
+        step();
+    }
+    void drag(engine::Vec2 from, engine::Vec2 to, int moveFrames = 4, int finger = 0) {
+        script_.drag(nextFrame(), from, to, moveFrames, finger);
         step(moveFrames + 2);
     }
-    void tap(engine::Vec2 screen) {
-        script_.tap(nextFrame(), screen);
+    void tap(engine::Vec2 screen, int finger = 0) {
+        script_.tap(nextFrame(), screen, finger);
         step(2);
+    }
+    // Press, hold for the given simulated seconds, release at the same point.
+    void hold(engine::Vec2 screen, double seconds, int finger = 0) {
+        press(screen, finger);
+        advance(seconds);
+        release(screen, finger);
+    }
+    // Keys (SDL key codes): down, up, or down and up holdFrames later.
+    void keyDown(int key) {
+        script_.keyDown(nextFrame(), key);
+        step();
+    }
+    void keyUp(int key) {
+        script_.keyUp(nextFrame(), key);
+        step();
+    }
+    void keyTap(int key, int holdFrames = 1) {
+        script_.key(nextFrame(), key, holdFrames);
+        step(holdFrames + 1);
+    }
+    // The device's pose for the gyroscope (degrees; roll > 0 puts the right edge down).
+    void tilt(float rollDeg, float pitchDeg) {
+        script_.tilt(nextFrame(), rollDeg, pitchDeg);
+        step();
+    }
+    // The screen point of a world position seen through a camera.
+    static engine::Vec2 screenPointOfWorld(const engine::Camera& camera, engine::Vec3 world) {
+        engine::Vec3 p = camera.worldToScreenPoint(world);
+        return {p.x, p.y};
     }
     // The screen point at the centre of a UI object (on an overlay canvas).
     static engine::Vec2 screenPointOf(const engine::GameObject* uiObject) {
@@ -168,6 +207,46 @@ protected:
         return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
     }
 
+    // --- data before a play -------------------------------------------------------------
+    // A stored result at this level, as if an earlier play had landed (score 0, so the game
+    // has a high score of 0 from then on). Call before loadGame.
+    static void setSavedLevel(const std::string& gameId, int32_t level) {
+        GameScoreViewModel r;
+        r.gameId = gameId;
+        r.level = level;
+        db().addStoredResult(r);
+    }
+    // A video clip of a declared length at an address (intros, how-to-play).
+    static void declareClip(const std::string& address, double seconds) { engine::VideoClip::declare(address, seconds); }
+    // Device preferences: engine::Prefs (getInt, setInt, hasKey, ...) on an in-memory store.
+
+    // --- results ------------------------------------------------------------------------
+    // The last result handed to the score manager (score, level, stat), or none.
+    static std::shared_ptr<GameScoreViewModel> lastResult() {
+        QScoreManager* m = QScoreManager::inst.get();
+        return m ? m->lastSubmittedResult : nullptr;
+    }
+    static eGameOverStatus lastStatus() {
+        QScoreManager* m = QScoreManager::inst.get();
+        return m ? m->lastSubmittedStatus : eGameOverStatus::GAMEOVER;
+    }
+    // The last statistics a game saved (names and values in the game's order) and their
+    // descriptions; empty before the save has landed (it lands from the main-thread queue).
+    static IQRealtimeDB::StatData lastStats(const std::string& gameId) {
+        auto it = db().statHistory.find(gameId);
+        return it == db().statHistory.end() || it->second.empty() ? IQRealtimeDB::StatData{} : it->second.back();
+    }
+    static IQRealtimeDB::StatDescriptions lastStatDescriptions(const std::string& gameId) {
+        auto it = db().statDescriptions.find(gameId);
+        return it == db().statDescriptions.end() ? IQRealtimeDB::StatDescriptions{} : it->second;
+    }
+    // Steps until the game-over view shows, at most maxSeconds of simulated time.
+    // (once per loadGame: a view that showed since the last load counts).
+    bool stepUntilGameOver(double maxSeconds = 300) {
+        return rt->stepUntil([&] { return ui().count("OnDisplayGameOverView") > gameOverMark_; },
+                             static_cast<int>(maxSeconds * 60) + 1);
+    }
+
     // --- log and sound ------------------------------------------------------------------
     static int logCount(std::string_view text) { return engine::Log::count(text); }
     static int playedCount(const std::string& clip) { return static_cast<int>(engine::Audio::playedClip(clip).size()); }
@@ -175,6 +254,7 @@ protected:
 private:
     static int64_t nextFrame() { return engine::Time::frameCount + 1; }
     engine::ScriptedInput script_;
+    int gameOverMark_ = 0;
 };
 
 } // namespace qtest
