@@ -91,15 +91,27 @@ bool loadRows() {
     return rc == SQLITE_DONE;
 }
 
-// Opens the file, makes the table and reads it: SQLITE_OK, or the code of the first failure.
+// Opens the file and reads it, then makes it a store of its own (the table, the journal
+// mode): SQLITE_OK, or the code of the first failure. A file that cannot be read is left as
+// it was found.
 int openFile(const std::string& path) {
-    int rc = sqlite3_open_v2(path.c_str(), &st().db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    sqlite3*& db = st().db;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) return rc;
-    sqlite3_busy_timeout(st().db, 2000);
-    for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-                            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value TEXT NOT NULL)"})
-        if (sqlite3_exec(st().db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return sqlite3_errcode(st().db);
-    return loadRows() ? SQLITE_OK : sqlite3_errcode(st().db);
+    sqlite3_busy_timeout(db, 2000);
+    auto run = [&](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+    bool hasTable = false;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &s, nullptr) != SQLITE_OK)
+        return sqlite3_errcode(db);
+    rc = sqlite3_step(s);
+    hasTable = rc == SQLITE_ROW;
+    sqlite3_finalize(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return sqlite3_errcode(db);
+    if (hasTable && !loadRows()) return sqlite3_errcode(db);
+    if (!hasTable && !run("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value TEXT NOT NULL)"))
+        return sqlite3_errcode(db);
+    return run("PRAGMA journal_mode=WAL") && run("PRAGMA synchronous=NORMAL") ? SQLITE_OK : sqlite3_errcode(db);
 }
 
 // The file is not a preference store (other bytes, damaged, another table of that name),
