@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "tests/support/Files.h"
 
 using quorvel::app::CommandLine;
 namespace fs = std::filesystem;
@@ -22,21 +22,16 @@ namespace {
 class CommandLineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        tmp = fs::temp_directory_path() / ("quorvel-cli-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(tmp / "data");
         std::ofstream(tmp / "file") << "x";
         fs::create_directories(tmp / "shared");
         fs::permissions(tmp / "shared", fs::perms(01777));
         context = {tmp / "data", tmp / "user", {"Boot", "Main", "Loading"}};
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(tmp, ec);
-    }
     std::string at(const char* rel) const { return (tmp / rel).string(); }
 
-    fs::path tmp;
+    qtest::TempFolder temp{"quorvel-cli-"};
+    const fs::path tmp = temp.path();
     CommandLine::Context context;
 };
 

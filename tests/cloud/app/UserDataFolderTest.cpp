@@ -7,8 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,29 +23,19 @@
 #include "engine/scene/SceneManager.h"
 #include "services/Backends.h"
 #include "services/database/EmbeddedDatabase.h"
+#include "tests/support/Files.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-unsigned modeOf(const fs::path& p) {
-    struct stat s {};
-    return ::lstat(p.c_str(), &s) == 0 ? (s.st_mode & 07777) : 0xFFFFu;
-}
-
-std::string bytesOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using qtest::fileBytes;
+using qtest::modeOf;
 
 class UserDataFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device rd;
-        base = fs::temp_directory_path() / ("quorvel-app-userdata-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(base / "user");
         fs::create_directories(base / "outside");
         std::ofstream(decoy()) << "decoy";
@@ -60,8 +48,6 @@ protected:
     void TearDown() override {
         Log::stopCapture();
         services::Backends::clear();
-        std::error_code ec;
-        fs::remove_all(base, ec);
     }
 
     fs::path decoy() const { return base / "outside" / "decoy"; }
@@ -92,14 +78,15 @@ protected:
     }
 
     void expectOutsideUntouched() {
-        EXPECT_EQ(bytesOf(decoy()), "decoy");
+        EXPECT_EQ(fileBytes(decoy()), "decoy");
         EXPECT_EQ(modeOf(decoy()), 0644u);
         EXPECT_EQ(modeOf(base / "outside"), 0755u);
         for (const auto& e : fs::directory_iterator(base / "outside"))
             EXPECT_EQ(e.path(), decoy()) << "made outside the user data folder";
     }
 
-    fs::path base;
+    qtest::TempFolder temp{"quorvel-app-userdata-"};
+    const fs::path base = temp.path();
 };
 
 TEST_F(UserDataFolderTest, LinksToAFileOutsideAreLeftAloneAndTheAppRunsInMemory) {

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 
 #include "core/framework/CountDownController.h"
 #include "core/framework/GameOverController.h"
 #include "core/framework/QScoreManager.h"
 #include "core/boot/QUtils.h"
 #include "tests/core/demo/DemoTapGame.h"
+#include "tests/support/Files.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/PermissionsEnforced.h"
 
@@ -23,9 +23,6 @@ class UnreadableDataTest : public qtest::GameHarness {
 protected:
     engine::HeadlessOptions options() override {
         engine::HeadlessOptions o = GameHarness::options();
-        std::random_device rd;
-        base = fs::temp_directory_path() / ("quorvel-unreadable-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(base);
         fs::copy(engine::HeadlessRuntime::defaultDataRoot(), base / "data", fs::copy_options::recursive);
         fs::create_directories(base / "user" / "GamePresets" / "Localization");
         std::ofstream(base / "user" / "GamePresets" / "gameScoreConfigs.json") << "[]";
@@ -45,11 +42,11 @@ protected:
         enforced.reset();
         std::error_code ec;
         for (const fs::path& p : lockedFolders()) fs::permissions(p, fs::perms::owner_all, ec);
-        fs::remove_all(base, ec);
     }
     std::vector<fs::path> lockedFolders() const { return {base / "data" / "GamePresets", base / "user" / "GamePresets"}; }
 
-    fs::path base;
+    qtest::TempFolder temp{"quorvel-unreadable-"};
+    const fs::path base = temp.path();
     std::unique_ptr<qtest::PermissionsEnforced> enforced;
 };
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,7 @@
 #include "engine/assets/PrivateFiles.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/Files.h"
 #include "tests/support/PermissionsEnforced.h"
 
 using namespace engine;
@@ -24,17 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-unsigned modeOf(const fs::path& p) {
-    struct stat s {};
-    return ::lstat(p.c_str(), &s) == 0 ? (s.st_mode & 07777) : 0xFFFFu;
-}
-
-std::string bytesOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using qtest::modeOf;
+std::string bytesOf(const fs::path& p) { return qtest::fileBytes(p); }
 
 void writeBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
@@ -59,8 +51,8 @@ std::vector<fs::path> asideCopies(const fs::path& folder, const std::string& pre
 class UserDataFilesTest : public qtest::EngineFixture {
 protected:
     HeadlessOptions options() override {
-        std::random_device rd;
-        base = fs::temp_directory_path() / ("quorvel-userdata-" + std::to_string(rd()) + std::to_string(rd()));
+        temp = std::make_unique<qtest::TempFolder>("quorvel-userdata-");
+        base = temp->path();
         fs::create_directories(base / "outside");
         HeadlessOptions o;
         o.writableRoot = base / "user";
@@ -80,7 +72,7 @@ protected:
         std::error_code ec;
         for (const fs::path& p : {base / "data" / "GamePresets", base / "user" / "GamePresets"})
             fs::permissions(p, fs::perms::owner_all, ec);
-        fs::remove_all(base, ec);
+        temp.reset();
     }
     fs::path decoy() const { return base / "outside" / "decoy"; }
     void expectDecoyUntouched() {
@@ -92,6 +84,7 @@ protected:
         EXPECT_EQ(entries, 1u) << "something was made outside the user data folder";
     }
 
+    std::unique_ptr<qtest::TempFolder> temp;
     fs::path base;
     fs::path root;
 };
