@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -212,7 +213,11 @@ TEST_F(UserDataFilesTest, ALinkedFolderOrFileBelowTheRootIsNeitherFollowedNorCha
 }
 
 TEST_F(UserDataFilesTest, UnderAPermissiveUmaskEveryFolderAndFileIsTheOwnersOnly) {
-    const mode_t before = ::umask(0);
+    struct PermissiveUmask {
+        mode_t before = ::umask(0);
+        ~PermissiveUmask() { ::umask(before); }
+    };
+    std::optional<PermissiveUmask> umask0(std::in_place);
     const fs::path fresh = base / "fresh" / "user";
     Assets::setWritableRoot(fresh);
     Prefs::open((fresh / "prefs.db").string());
@@ -226,7 +231,7 @@ TEST_F(UserDataFilesTest, UnderAPermissiveUmaskEveryFolderAndFileIsTheOwnersOnly
     fs::permissions(fresh / "old", fs::perms(0777));
     fs::permissions(fresh / "old" / "list.json", fs::perms(0666));
     EXPECT_EQ(Assets::readWritable("old/list.json").value_or(""), "[]");
-    ::umask(before);
+    umask0.reset();
 
     EXPECT_EQ(modeOf(base / "fresh"), 0700u);
     for (const auto& e : fs::recursive_directory_iterator(base / "fresh")) {
