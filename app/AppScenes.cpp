@@ -21,9 +21,15 @@ namespace quorvel::app {
 
 using namespace engine;
 
+namespace {
+constexpr const char* kBootScene = "Boot";
+} // namespace
+
+std::vector<std::string> appSceneAddresses() { return {kBootScene, QMainScene::kAddress, QLoadingScene::kName}; }
+
 void registerScenes(const std::string& devSceneAddress) {
     // Boot (build index 0): loads "Main", makes it active and removes itself.
-    SceneManager::registerBuildScene(0, "Boot", [](Scene&) {
+    SceneManager::registerBuildScene(0, kBootScene, [](Scene&) {
         GameObject::create("QStartSceneManager")->addComponent<QStartSceneManager>();
     });
     QLoadingScene::registerScene();

@@ -1,13 +1,13 @@
 // The quorvel executable: picks the window or the headless runtime, the data folders and
 // the start scene, then runs the frame loop.
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/AppScenes.h"
+#include "app/CommandLine.h"
 #include "engine/audio/Audio.h"
 #include "engine/device/LocalNotifications.h"
 #include "engine/device/Screen.h"
@@ -21,30 +21,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Args {
-    bool headless = false;
-    int frames = -1;
-    std::string screenshot;
-    std::string scene;
-    fs::path data;
-    fs::path userData;
-};
-
-void usage() {
-    std::printf(
-        "usage: quorvel [--headless] [--frames N] [--screenshot FILE] [--scene ADDRESS]\n"
-        "               [--data DIR] [--user-data DIR]\n"
-        "  --headless        run without a window (fixed 1/60 s frames)\n"
-        "  --frames N        stop after N frames (required with --headless)\n"
-        "  --screenshot FILE save the last frame as PNG\n"
-        "  --scene ADDRESS   developer launcher: open a scene by its address\n");
-}
-
 fs::path exeDir(const char* argv0) {
     std::error_code ec;
     fs::path p = fs::canonical("/proc/self/exe", ec);
     if (ec) p = fs::absolute(argv0);
     return p.parent_path();
+}
+
+fs::path defaultData(const char* argv0) {
+    if (const char* d = std::getenv("QUORVEL_DATA"); d && *d) return d;
+    // Next to the binary, else the build folder's data (the binary sits in build/app).
+    fs::path dir = exeDir(argv0);
+    std::error_code ec;
+    return fs::is_directory(dir / "data", ec) ? dir / "data" : dir.parent_path() / "data";
 }
 
 fs::path defaultUserData() {
@@ -53,45 +42,25 @@ fs::path defaultUserData() {
     return "userdata";
 }
 
+std::string shownPath(const std::string& file) {
+    std::error_code ec;
+    fs::path p = fs::absolute(file, ec);
+    return engine::Log::escaped((ec ? fs::path(file) : p).string(), 400);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    Args a;
-    for (int i = 1; i < argc; ++i) {
-        std::string s = argv[i];
-        auto next = [&](const char* what) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "quorvel: %s needs a value\n", what);
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (s == "--headless") a.headless = true;
-        else if (s == "--frames") {
-            const char* v = next("--frames");
-            auto r = std::from_chars(v, v + std::strlen(v), a.frames);
-            if (r.ec != std::errc() || a.frames < 0) { std::fprintf(stderr, "quorvel: bad --frames\n"); return 2; }
-        } else if (s == "--screenshot") a.screenshot = next("--screenshot");
-        else if (s == "--scene") a.scene = next("--scene");
-        else if (s == "--data") a.data = next("--data");
-        else if (s == "--user-data") a.userData = next("--user-data");
-        else if (s == "--help" || s == "-h") { usage(); return 0; }
-        else { std::fprintf(stderr, "quorvel: unknown option %s\n", s.c_str()); usage(); return 2; }
-    }
-    if (a.data.empty()) {
-        if (const char* d = std::getenv("QUORVEL_DATA"); d && *d) a.data = d;
-        else {
-            // Next to the binary, else the build folder's data (the binary sits in build/app).
-            fs::path dir = exeDir(argv[0]);
-            std::error_code ec;
-            a.data = fs::is_directory(dir / "data", ec) ? dir / "data" : dir.parent_path() / "data";
-        }
-    }
-    if (a.userData.empty()) a.userData = defaultUserData();
+    using quorvel::app::CommandLine;
+    CommandLine::Context context{defaultData(argv[0]), defaultUserData(), quorvel::app::appSceneAddresses()};
+    const CommandLine::Result parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), context);
+    std::fputs(parsed.out.c_str(), stdout);
+    std::fputs(parsed.err.c_str(), stderr);
+    if (!parsed.run) return parsed.status;
+    const quorvel::app::LaunchOptions& a = parsed.options;
     engine::Log::setEcho(true);
 
     if (a.headless) {
-        if (a.frames < 0) a.frames = 600;
         engine::HeadlessOptions o;
         o.dataRoot = a.data;
         o.writableRoot = a.userData;
@@ -99,18 +68,20 @@ int main(int argc, char** argv) {
         quorvel::app::registerScenes(a.scene);
         quorvel::app::openFirstScene(a.scene);
         rt.step(a.frames);
-        if (!a.screenshot.empty() && !quorvel::app::saveScreenshot(a.screenshot)) {
-            std::fprintf(stderr, "quorvel: screenshot failed\n");
-            return 1;
+        if (!a.screenshot.empty()) {
+            if (!quorvel::app::saveScreenshot(a.screenshot)) {
+                std::fprintf(stderr, "quorvel: screenshot failed\n");
+                return 1;
+            }
+            std::printf("Screenshot saved: %s\n", shownPath(a.screenshot).c_str());
         }
         return 0;
     }
 
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         std::fprintf(stderr,
-                     "quorvel: no display. Run it under a virtual display:  xvfb-run -a %s\n"
-                     "         or without a window:                         %s --headless --frames 600\n",
-                     argv[0], argv[0]);
+                     "quorvel: no display. Run it without a window:  %s --headless --frames 600 --screenshot shot.png\n",
+                     argv[0]);
         return 1;
     }
     engine::WindowRuntime::Options o;
@@ -125,6 +96,9 @@ int main(int argc, char** argv) {
     quorvel::app::registerScenes(a.scene);
     quorvel::app::openFirstScene(a.scene);
     int rc = rt.run();
-    if (!a.screenshot.empty()) quorvel::app::saveScreenshot(a.screenshot);
+    if (!a.screenshot.empty()) {
+        if (quorvel::app::saveScreenshot(a.screenshot)) std::printf("Screenshot saved: %s\n", shownPath(a.screenshot).c_str());
+        else std::fprintf(stderr, "quorvel: screenshot failed\n");
+    }
     return rc;
 }

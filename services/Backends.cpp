@@ -2,12 +2,12 @@
 
 #include <sodium.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <unordered_map>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/PrivateFiles.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -59,13 +59,7 @@ DependencyStatus Backends::evaluateDependencies() {
         engine::Log::error("Cloud services: no secure random source");
         return DependencyStatus::UnavailableMissing;
     }
-    std::error_code ec;
-    fs::path cloud = engine::Assets::writableRoot() / "cloud";
-    if (!fs::exists(cloud, ec)) {
-        fs::create_directories(cloud, ec);
-        if (!ec) ::chmod(cloud.c_str(), 0700);
-    }
-    if (ec || !fs::is_directory(cloud, ec)) {
+    if (!engine::PrivateFiles::makeFolder(engine::Assets::writableRoot() / "cloud")) {
         engine::Log::error("Cloud services: the data folder is not writable");
         return DependencyStatus::UnavailableOther;
     }

@@ -61,7 +61,7 @@ void QDevLauncher::start() { startRoutine(launchWhenReady()); }
 Routine QDevLauncher::launchWhenReady() {
     co_await until([] { return QManagers::QGPM && QManagers::QGPM->gameDataReady && QManagers::QSCM; });
     co_await nextFrame();
-    Log::info("Developer launcher: opening " + address);
+    Log::info("Developer launcher: opening " + Log::escaped(address));
     play();
 }
 

@@ -3,6 +3,20 @@
 #include "engine/core/Log.h"
 
 namespace Kit {
+namespace {
+
+// The parser's reason quotes the text it read last, which may be long and hold any bytes:
+// only a short, escaped excerpt of it is kept.
+std::string withShortExcerpt(std::string_view reason) {
+    constexpr std::string_view kMarker = "; last read: '";
+    const size_t at = reason.find(kMarker);
+    if (at == std::string_view::npos) return engine::Log::escaped(reason);
+    std::string_view excerpt = reason.substr(at + kMarker.size());
+    if (!excerpt.empty() && excerpt.back() == '\'') excerpt.remove_suffix(1);
+    return std::string(reason.substr(0, at)) + "; last read: '" + engine::Log::escaped(excerpt, 40) + "'";
+}
+
+}  // namespace
 
 KitJsonResult<nlohmann::json> KitJson::parse(std::string_view text) {
     KitJsonResult<nlohmann::json> r;
@@ -10,7 +24,7 @@ KitJsonResult<nlohmann::json> KitJson::parse(std::string_view text) {
         r.value = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
         r.ok = false;
-        r.error = e.what();
+        r.error = withShortExcerpt(e.what());
         r.value = nullptr;
     }
     return r;

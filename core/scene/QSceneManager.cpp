@@ -50,7 +50,7 @@ void QSceneManager::LoadSceneAdditiveAddressable(const std::string& address) {
         return;
     }
     if (!SceneManager::hasAddress(address)) {
-        Log::error("No scene at address " + address + ": staying in the shell");
+        Log::error("No scene at address " + Log::escaped(address) + ": staying in the shell");
         return;
     }
     startRoutine(loadGameAddressable(address));
@@ -82,7 +82,7 @@ Routine QSceneManager::loadGameAddressable(std::string address) {
 
     Scene* scene = op.scene();
     if (!scene) {
-        Log::error("The scene " + address + " could not be loaded: back to the shell");
+        Log::error("The scene " + Log::escaped(address) + " could not be loaded: back to the shell");
         progressBar.reset();
         SceneManager::unloadSceneAsync(LoadingSceneBuildIndex);
         returnToShell();

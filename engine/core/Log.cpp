@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 #ifdef QUORVEL_DEBUG_BUILD
@@ -53,6 +55,40 @@ std::string Log::format(std::string_view pattern, const std::vector<std::string>
         }
         out += pattern[i];
     }
+    return out;
+}
+
+std::string Log::escaped(std::string_view text, size_t maxBytes) {
+    static const char* hex = "0123456789abcdef";
+    const bool cut = text.size() > maxBytes;
+    std::string_view kept = text.substr(0, maxBytes);
+    std::string out;
+    out.reserve(kept.size() + 8);
+    for (size_t i = 0; i < kept.size();) {
+        const auto c = static_cast<unsigned char>(kept[i]);
+        const size_t n = Utf8::sequenceLength(c);
+        const std::string_view seq = kept.substr(i, n);
+        // A whole sequence other than a C1 control (U+0080 to U+009F) is kept as it is.
+        const bool c1 = n == 2 && c == 0xC2 && seq.size() == 2 && static_cast<unsigned char>(seq[1]) < 0xA0;
+        if (n > 1 && seq.size() == n && Utf8::isValid(seq) && !c1) {
+            out += seq;
+            i += n;
+            continue;
+        }
+        if (c == '\\') out += "\\\\";
+        else if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c < 0x20 || c >= 0x7F) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+        ++i;
+    }
+    if (cut) out += "...";
     return out;
 }
 

@@ -25,6 +25,11 @@ public:
     // "{0}", "{1}"... replaced by the arguments in order; other text kept as is.
     static std::string format(std::string_view pattern, const std::vector<std::string>& args);
 
+    // Outside text made safe to print: control characters, backslashes and bytes that are
+    // not UTF-8 become escapes ("\n", "\\", "\x1b"); at most maxBytes of the text are
+    // kept, and "..." marks a cut.
+    static std::string escaped(std::string_view text, size_t maxBytes = 200);
+
     static void setEnabled(bool on);
     static bool enabled();
     // Whether lines also go to stderr (default on in the app, off under tests).

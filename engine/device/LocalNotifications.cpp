@@ -50,7 +50,7 @@ void save() {
                                   {"text", n.text},
                                   {"fireTimeLocalMs", n.fireTimeLocalMs},
                                   {"repeatIntervalMs", n.repeatIntervalMs}});
-    if (!Assets::writeWritable(LocalNotifications::kStorePath, j.dump(2), true))
+    if (!Assets::writeWritable(LocalNotifications::kStorePath, j.dump(2)))
         Log::error("Could not save the scheduled notifications");
 }
 
@@ -88,7 +88,7 @@ void load() {
         if (j.is_discarded() || !j.is_object()) {
             Log::error("notifications.json could not be read; no notifications are scheduled");
             // Keep the unreadable file aside rather than overwrite it.
-            Assets::writeWritable(std::string(LocalNotifications::kStorePath) + ".bad", *text, true);
+            Assets::writeWritable(std::string(LocalNotifications::kStorePath) + ".bad", *text);
         } else {
             s.nextId = std::max(1, field<int>(j, "nextId", 1));
             if (auto c = j.find("channels"); c != j.end() && c->is_array())

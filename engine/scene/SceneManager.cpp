@@ -135,7 +135,7 @@ Scene* SceneManager::loadSceneNow(int buildIndex) {
 Scene* SceneManager::loadAddressNow(const std::string& address) {
     auto it = st().byAddress.find(address);
     if (it == st().byAddress.end()) {
-        Log::error("No scene at address " + address);
+        Log::error("No scene at address " + Log::escaped(address));
         return nullptr;
     }
     return SceneInternals::build(address, -1, it->second);
@@ -221,7 +221,7 @@ void SceneManager::step() {
                 SceneBuilder b = it->second;
                 scene = SceneInternals::build(p.address, -1, b);
             } else {
-                Log::error("No scene at address " + p.address);
+                Log::error("No scene at address " + Log::escaped(p.address));
             }
         } else {
             auto it = s.byIndex.find(p.buildIndex);

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
+#include "engine/assets/PrivateFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
-#include "services/analytics/JsonLinesFile.h"
 
 namespace fs = std::filesystem;
 
@@ -31,10 +33,7 @@ std::string randomToken() {
 
 // The data of one inbox file, or nullopt when it is not a flat object of texts.
 std::optional<std::map<std::string, std::string>> readInboxFile(const fs::path& p) {
-    std::error_code ec;
-    auto size = fs::file_size(p, ec);
-    if (ec || size > EmbeddedMessaging::kMaxInboxFileBytes) return std::nullopt;
-    auto text = engine::Assets::readFile(p);
+    auto text = engine::PrivateFiles::read(p, EmbeddedMessaging::kMaxInboxFileBytes);
     if (!text) return std::nullopt;
     auto j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
@@ -103,26 +102,33 @@ void EmbeddedMessaging::post(PushMessage message) {
 
 void EmbeddedMessaging::pollInbox() {
     const std::string topic = "/topics/All";
-    if (!isSubscribed(topic)) return;
+    if (inboxRefused_ || !isSubscribed(topic)) return;
     auto folder = engine::Assets::writablePath("cloud/push-inbox");
-    std::error_code ec;
-    if (!folder) return;
-    if (!fs::is_directory(*folder, ec)) {
-        JsonLinesFile::makeOwnerOnlyFolder(*folder);  // ready for the next message
+    if (!folder || !engine::PrivateFiles::makeFolder(*folder)) {
+        inboxRefused_ = true;
+        engine::Log::error("Push inbox: its folder cannot be used; no messages are read from it in this run");
         return;
     }
+    std::error_code ec;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(*folder, ec))
-        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(*folder, ec)) {
+        // A link is listed too, so that it is refused when read and moved out of the way.
+        const auto type = entry.symlink_status(ec).type();
+        if ((type == fs::file_type::regular || type == fs::file_type::symlink) && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         auto data = readInboxFile(file);
         if (!data) {
-            engine::Log::warning("Push inbox: " + file.filename().string() + " is not a message; moved to rejected");
+            engine::Log::warning("Push inbox: " + engine::Log::escaped(file.filename().string()) + " is not a message; moved to rejected");
             fs::path rejected = *folder / "rejected";
-            JsonLinesFile::makeOwnerOnlyFolder(rejected);
-            fs::rename(file, rejected / file.filename(), ec);
-            if (ec) fs::remove(file, ec);
+            bool moved = false;
+            if (engine::PrivateFiles::makeFolder(rejected)) {
+                fs::rename(file, rejected / file.filename(), ec);
+                moved = !ec;
+            }
+            if (!moved) fs::remove(file, ec);
             continue;
         }
         fs::remove(file, ec);

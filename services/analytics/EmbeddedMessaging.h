@@ -40,6 +40,7 @@ private:
     std::vector<PushMessage> waiting_;  // for topics not subscribed yet
     std::string token_;
     bool tokenSent_ = false;
+    bool inboxRefused_ = false;  // its folder was refused: not polled again in this run
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// An append-only file of JSON lines in the writable data folder, readable by the owner only
-// (the folder is made 0700, the file 0600). The sinks of the embedded analytics,
+// An append-only file of JSON lines in the writable data folder, a private file (the folder
+// is made 0700, the file 0600, links refused). The sinks of the embedded analytics,
 // attribution and crash-report services keep their records in such files.
 #include <filesystem>
 #include <optional>
@@ -16,15 +16,16 @@ public:
     // rel: a path under the writable data folder ("cloud/analytics.jsonl"); resolved now.
     explicit JsonLinesFile(const std::string& rel);
 
-    // Appends one compact line; false (logged once per file) when the file cannot be written.
+    // Appends one compact line; false when the file cannot be written (logged once; the
+    // file is not tried again in this run).
     bool append(const nlohmann::ordered_json& line);
-    // Every line that parses, oldest first (tests and tools).
+    // Every line that parses, oldest first (tests and tools); nothing from a file above
+    // kMaxReadBytes.
     std::vector<nlohmann::ordered_json> lines() const;
 
     const std::optional<std::filesystem::path>& path() const { return path_; }
 
-    // Makes the folder of a file below the writable folder, owner-only.
-    static bool makeOwnerOnlyFolder(const std::filesystem::path& folder);
+    static constexpr size_t kMaxReadBytes = 64 * 1024 * 1024;
 
 private:
     std::optional<std::filesystem::path> path_;

@@ -1,15 +1,11 @@
 #include "services/auth/AuthDatabase.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <system_error>
 
+#include "engine/assets/PrivateFiles.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "services/auth/AuthError.h"
 
 namespace fs = std::filesystem;
@@ -100,17 +96,16 @@ void AuthDatabase::exec(const char* sql, bool throwOnError) {
 }
 
 bool AuthDatabase::openRaw(const std::string& path) {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (path != ":memory:") {
         // Created owner-only before the library opens it; its journal takes the same mode.
-        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) {
+        if (!engine::PrivateFiles::prepareDatabase(path)) {
             engine::Log::error("Accounts database could not be created");
             return false;
         }
-        ::close(fd);
-        ::chmod(path.c_str(), 0600);
+        flags |= SQLITE_OPEN_NOFOLLOW;
     }
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         engine::Log::error(std::string("Accounts database could not be opened: ") + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
         close();
         return false;
@@ -139,16 +134,19 @@ bool AuthDatabase::createSchema() {
 bool AuthDatabase::open(const std::string& path) {
     close();
     path_ = path;
+    if (path != ":memory:" && !engine::PrivateFiles::prepareDatabase(path)) {
+        // A link or a file of another user where the file should be: nothing is opened there.
+        engine::Log::error("Accounts database cannot be used; accounts are kept in memory for this run");
+        return open(":memory:");
+    }
     if (!openRaw(path)) return false;
     if (createSchema()) return true;
     close();
     if (path == ":memory:") return false;
     // Keep the unreadable file for inspection and start with an empty store.
-    std::error_code ec;
-    fs::path aside = path + ".unreadable-" + std::to_string(engine::DeviceClock::utcNowMs());
-    fs::rename(path, aside, ec);
+    auto aside = engine::PrivateFiles::moveDatabaseAside(path);
     engine::Log::error("Accounts database is not readable; it was moved aside and a new one was created");
-    if (ec) {
+    if (!aside) {
         engine::Log::error("Accounts database could not be moved aside");
         return false;
     }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/PrivateFiles.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -109,12 +110,6 @@ std::string randomUid() {
 
 [[noreturn]] void failWith(AuthErrorCode code) { throw AuthFailure(code); }
 
-void makeOwnerOnlyDirectory(const fs::path& p) {
-    std::error_code ec;
-    fs::create_directories(p, ec);
-    fs::permissions(p, fs::perms::owner_all, fs::perm_options::replace, ec);
-}
-
 } // namespace
 
 struct EmbeddedAuthService::Core {
@@ -144,7 +139,7 @@ struct EmbeddedAuthService::Core {
         }
         googleKey = readKey(options.googlePublicKeyHex, "Google");
         appleKey = readKey(options.applePublicKeyHex, "Apple");
-        if (auto p = engine::Assets::resolveUnder(engine::Assets::writableRoot(), options.outboxFolder)) outbox = *p;
+        if (auto p = engine::Assets::writablePath(options.outboxFolder)) outbox = *p;
         else engine::Log::error("Accounts outbox folder refused");
 
         if (options.databasePath == ":memory:") {
@@ -153,11 +148,6 @@ struct EmbeddedAuthService::Core {
         } else {
             fs::path p = options.databasePath.empty() ? engine::Assets::writableRoot() / "cloud" / "auth.sqlite"
                                                       : fs::path(options.databasePath);
-            if (options.databasePath.empty()) makeOwnerOnlyDirectory(p.parent_path());
-            else {
-                std::error_code ec;
-                fs::create_directories(p.parent_path(), ec);
-            }
             dbPath = p.string();
             available = db.open(dbPath);
         }
@@ -533,10 +523,8 @@ struct EmbeddedAuthService::Core {
         Secret text(mail.dump(2));
         mail.clear();
 
-        makeOwnerOnlyDirectory(outbox);
-        fs::path rel = fs::relative(outbox, engine::Assets::writableRoot()) /
-                       (std::to_string(created) + "-" + randomHex(4) + ".json");
-        if (!engine::Assets::writeWritable(rel.generic_string(), text.value, true)) {
+        const fs::path file = outbox / (std::to_string(created) + "-" + randomHex(4) + ".json");
+        if (!engine::PrivateFiles::write(file, text.value)) {
             db.deleteResetCode(codeHash);
             engine::Log::error("Password reset mail could not be written to the outbox");
             failWith(AuthErrorCode::Failure);

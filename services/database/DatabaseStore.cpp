@@ -1,30 +1,21 @@
 #include "services/database/DatabaseStore.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/PrivateFiles.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "services/database/DbJson.h"
 
 namespace fs = std::filesystem;
 
 namespace services {
 namespace {
-
-void ownerOnly(const fs::path& p, bool dir) {
-    std::error_code ec;
-    if (fs::exists(p, ec)) ::chmod(p.c_str(), dir ? 0700 : 0600);
-}
 
 struct Binder {
     sqlite3_stmt* s;
@@ -84,32 +75,21 @@ bool DatabaseStore::open(const fs::path& file, bool durable) {
     inMemory_ = file.empty() || file == ":memory:";
     auto openOnce = [&]() -> bool {
         if (inMemory_) return sqlite3_open(":memory:", &db_) == SQLITE_OK;
-        std::error_code ec;
-        fs::path dir = file.parent_path();
-        if (!dir.empty() && !fs::exists(dir, ec)) {
-            fs::create_directories(dir, ec);
-            ownerOnly(dir, true);
-        }
-        int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (fd >= 0) ::close(fd);
-        ownerOnly(file, false);
-        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) return false;
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr) !=
+            SQLITE_OK)
+            return false;
         sqlite3_busy_timeout(db_, 2000);
         // Reading the schema fails here when the file is not a database.
         return sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
     };
-    bool ok = openOnce();
-    if (!ok && !inMemory_) {
+    // A file refused as private (a link, another user's) is neither opened nor moved.
+    const bool usable = inMemory_ || engine::PrivateFiles::prepareDatabase(file);
+    bool ok = usable && openOnce();
+    if (!ok && usable && !inMemory_) {
         engine::Log::error("Database store: " + file.string() + " is not a readable database; it is kept aside and a new one made");
         if (db_) sqlite3_close(db_);
         db_ = nullptr;
-        std::error_code ec;
-        std::string suffix = ".unreadable-" + std::to_string(engine::DeviceClock::utcNowMs());
-        for (const char* ext : {"", "-wal", "-shm"}) {
-            fs::path p = file.string() + ext;
-            if (fs::exists(p, ec)) fs::rename(p, file.string() + ext + suffix, ec);
-        }
-        ok = openOnce();
+        ok = engine::PrivateFiles::moveDatabaseAside(file) && engine::PrivateFiles::prepareDatabase(file) && openOnce();
     }
     if (!ok) {
         engine::Log::error("Database store: cannot open " + file.string() + "; data stays in memory for this run");
@@ -128,10 +108,6 @@ bool DatabaseStore::open(const fs::path& file, bool durable) {
     if (!createSchema()) {
         close();
         return false;
-    }
-    if (!inMemory_) {
-        ownerOnly(file.string() + "-wal", false);
-        ownerOnly(file.string() + "-shm", false);
     }
     return true;
 }

@@ -45,7 +45,7 @@ std::optional<Values> valuesOf(const std::string& text, std::string& error) {
 void saveActive(const Values& v) {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, val] : v) j[k] = val;
-    if (!engine::Assets::writeWritable(EmbeddedRemoteConfig::kActiveFile, j.dump(), true))
+    if (!engine::Assets::writeWritable(EmbeddedRemoteConfig::kActiveFile, j.dump()))
         engine::Log::error("Remote config: the activated values could not be saved");
 }
 

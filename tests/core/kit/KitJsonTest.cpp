@@ -51,3 +51,15 @@ TEST(KitJson, ReadsListsValuesAndWritesIndentedText) {
     EXPECT_EQ(KitJson::_DeserializeList<LocalizationItemModel>(text).value, rows);
     EXPECT_EQ(KitJson::_SerializeObject(std::vector<int>{1, 2}), "[\n  1,\n  2\n]");
 }
+
+TEST(KitJson, AParseErrorQuotesOnlyAShortEscapedExcerptOfTheText) {
+    // An unterminated string of 100 kB holding a control character: the parser's reason
+    // quotes what it read last, which would be all of it.
+    const std::string text = "[{\"key\": \"" + std::string(100000, 'x') + "\x1b[2J";
+    auto r = KitJson::_DeserializeList<LocalizationItemModel>(text);
+    ASSERT_FALSE(r.ok);
+    EXPECT_LT(r.error.size(), 300u);
+    EXPECT_NE(r.error.find("parse error"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("..."), std::string::npos) << r.error;
+    for (char c : r.error) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << r.error;
+}

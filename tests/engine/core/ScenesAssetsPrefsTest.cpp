@@ -144,6 +144,19 @@ TEST(LogTest, FormatsPlaceholdersAndCaptures) {
     EXPECT_FALSE(cap.contains("silent"));
 }
 
+TEST(LogTest, OutsideTextIsEscapedAndCut) {
+    struct Case {
+        std::string in;
+        std::string out;
+    };
+    for (const Case& c : {Case{"Main", "Main"}, Case{"a\nb\tc\r", "a\\nb\\tc\\r"}, Case{"\x1b[31mRed", "\\x1b[31mRed"},
+                          Case{"back\\slash", "back\\\\slash"}, Case{"T\xC3\xBCrk\xC3\xA7" "e", "T\xC3\xBCrk\xC3\xA7" "e"},
+                          Case{"\xC2\x9B" "2J", "\\xc2\\x9b2J"}, Case{"\xFF\xC3", "\\xff\\xc3"},
+                          Case{std::string("a\0b", 3), "a\\x00b"}})
+        EXPECT_EQ(Log::escaped(c.in), c.out) << c.in;
+    EXPECT_EQ(Log::escaped(std::string(300, 'a'), 10), "aaaaaaaaaa...");
+}
+
 TEST(DeviceClockTest, InjectableUtcAndZone) {
     DeviceClock::setFixedUtcMs(1'700'000'000'000);
     DeviceClock::setTimeZoneOffsetMinutes(180);
