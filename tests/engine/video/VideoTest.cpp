@@ -182,7 +182,7 @@ TEST_F(VideoDataTest, UnreadableDataFileDeclaresNothing) {
 }
 
 TEST(VideoShippedData, EveryShippedClipHasALength) {
-    fs::path file = fs::path(__FILE__).parent_path() / "../../../data/videos.json";
+    fs::path file = fs::path(QUORVEL_SOURCE_DIR) / "data/videos.json";
     ASSERT_TRUE(fs::exists(file));
     HeadlessOptions o;
     o.dataRoot = file.parent_path();

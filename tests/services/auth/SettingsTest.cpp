@@ -63,7 +63,7 @@ TEST_F(SettingsTest, AFileThatFailsToParseIsLoggedOnceAndGivesDefaults) {
 }
 
 TEST_F(SettingsTest, TheShippedProviderKeysMatchTheirStandInSigningSeeds) {
-    fs::path shipped = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data";
+    fs::path shipped = fs::path(QUORVEL_SOURCE_DIR) / "data";
     ASSERT_TRUE(fs::exists(shipped / "settings.json"));
     engine::Assets::setDataRoot(shipped);
     Settings::reload();
