@@ -73,7 +73,7 @@ void eachChild(const std::vector<b2Fixture*>& fixtures, F&& fn) {
 
 Bounds Collider2D::bounds() const {
     Vec3 at = transform() ? transform()->position() : Vec3{};
-    if (!world_ || fixtures_.empty()) return Bounds(at, {});
+    if (!world_) return Bounds(at, {});
     world_->syncOne(const_cast<Collider2D*>(this));
     if (fixtures_.empty()) return Bounds(at, {});
     float inf = std::numeric_limits<float>::infinity();
@@ -111,7 +111,7 @@ Bounds Collider2D::bounds() const {
 }
 
 bool Collider2D::overlapPoint(Vec2 p) const {
-    if (!world_ || fixtures_.empty()) return false;
+    if (!world_) return false;
     world_->syncOne(const_cast<Collider2D*>(this));
     for (b2Fixture* f : fixtures_)
         if (f->TestPoint(toB2(p))) return true;
@@ -119,8 +119,8 @@ bool Collider2D::overlapPoint(Vec2 p) const {
 }
 
 Vec2 Collider2D::closestPoint(Vec2 p) const {
-    if (!world_ || fixtures_.empty()) return p;
-    if (overlapPoint(p)) return p;
+    if (!world_) return p;
+    if (overlapPoint(p) || fixtures_.empty()) return p;
     float best = std::numeric_limits<float>::infinity();
     Vec2 out = p;
     b2DistanceProxy point;

@@ -29,11 +29,11 @@ namespace {
 bool g_alive = false;
 }
 
+State::State() { g_alive = true; }
 State::~State() { g_alive = false; }
 
 State& state() {
     static State s;
-    g_alive = true;
     return s;
 }
 
@@ -78,6 +78,7 @@ void resetSettings() {
     Physics2D::autoSimulation = true;
     Physics2D::velocityIterations = 8;
     Physics2D::positionIterations = 3;
+    Physics2D::debugDraw = false;
     state().matrix.reset();
 }
 

@@ -68,6 +68,7 @@ void drawWindow() {
 } // namespace
 
 void Physics2DDebugDraw::collect(std::vector<Outline>& out) {
+    Physics2D::syncTransforms();
     for (auto& w : state().worlds) {
         for (Collider2D* c : w->colliders()) {
             float z = c->transform()->position().z;

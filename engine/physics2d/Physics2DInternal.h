@@ -28,6 +28,7 @@ struct State {
     uint64_t deaths = 0;                             // colliders destroyed so far
     uint64_t nextId = 0;
     bool installed = false;
+    State();
     ~State();
 };
 State& state();

@@ -600,9 +600,10 @@ void PhysicsScene2D::diff() {
 // --- Dispatch -------------------------------------------------------------------------------
 
 bool PhysicsScene2D::colliderAlive(const Collider2D* c, uint64_t id) const {
-    if (state().deaths == deathsAtDispatch_) return true;
-    auto it = state().live.find(id);
-    return it != state().live.end() && it->second == c;
+    const State& s = state();
+    if (s.deaths == deathsAtDispatch_) return true;  // nothing destroyed since the dispatch began
+    auto it = s.live.find(id);
+    return it != s.live.end() && it->second == c;
 }
 
 namespace {

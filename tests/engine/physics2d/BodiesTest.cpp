@@ -164,6 +164,31 @@ TEST_F(Bodies, EdgePointsChangeAtRunTime) {
     EXPECT_EQ(edge->edgeCount(), 1);
 }
 
+TEST_F(Bodies, TemplateCopiesGetBodiesAndCollidersOfTheirOwn) {
+    auto* templ = object("Rock", {0, 0});
+    templ->setActive(false);
+    auto* rb = templ->addComponent<Rigidbody2D>();
+    rb->setGravityScale(0.5f);
+    rb->setConstraints(RigidbodyConstraints2D::FreezeRotation);
+    templ->addComponent<CircleCollider2D>()->setRadius(0.25f);
+    EXPECT_FALSE(templ->getComponent<Collider2D>()->isAttached());  // inactive: not in the world
+    GameObject* a = GameObject::instantiate(*templ, Vec3{-1, 0, 0}, Quat{}, nullptr);
+    GameObject* b = GameObject::instantiate(*templ, Vec3{1, 0, 0}, Quat{}, nullptr);
+    a->setActive(true);
+    b->setActive(true);
+    steps(1);
+    for (GameObject* g : {a, b}) {
+        auto* c = g->getComponent<CircleCollider2D>();
+        EXPECT_TRUE(c->isAttached());
+        EXPECT_EQ(c->attachedRigidbody(), g->getComponent<Rigidbody2D>());
+        EXPECT_EQ(c->radius(), 0.25f);
+        EXPECT_NEAR(g->getComponent<Rigidbody2D>()->velocity().y, -0.5f * 9.81f * Time::fixedDeltaTime, 1e-5f);
+        EXPECT_TRUE(g->getComponent<Rigidbody2D>()->freezeRotation());
+    }
+    EXPECT_NE(a->getComponent<Collider2D>()->id(), b->getComponent<Collider2D>()->id());
+    EXPECT_EQ(Physics2D::overlapPoint({1, b->transform()->position().y}), b->getComponent<Collider2D>());
+}
+
 // One scripted run: boxes and balls on a slope, a kinematic paddle moved by velocity.
 std::vector<Vec3> scriptedRun(qtest::Physics2DFixture&, const std::function<void(int)>& step) {
     auto* floor = GameObject::create("Floor");
