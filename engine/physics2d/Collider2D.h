@@ -104,7 +104,7 @@ private:
     Vec3 seenRelPos_;               // pose relative to the body's object at the last build
     float seenRelAngle_ = 0;
     Vec3 seenScale_{1, 1, 1};
-    const GameObject* seenParent_ = nullptr;  // compared only, never followed
+    uint64_t seenLineage_ = 0;      // its chain of parents at the last build
     bool stepped_ = false;          // took part in a step since it was attached
     bool moved_ = false;            // static, moved by its transform since then
 };

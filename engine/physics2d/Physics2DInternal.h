@@ -52,6 +52,14 @@ inline uint64_t chainStamp(const Transform* t) {
     return h;
 }
 
+// A stamp of an object's chain of parents (which objects, not where they are).
+inline uint64_t lineageStamp(const Transform* t) {
+    uint64_t h = 1469598103934665603ull;
+    for (const Transform* p = t->parent(); p; p = p->parent())
+        h = (h ^ static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))) * 1099511628211ull;
+    return h;
+}
+
 inline Vec2 position2(const Transform* t) { return t->position().xy(); }
 // Rotation about z in radians (the x axis' direction in the plane).
 inline float angleOf(const Transform* t) {

@@ -205,7 +205,7 @@ void PhysicsScene2D::rebuild(Collider2D* c) {
     GameObject* go = c->gameObject();
     Transform* t = c->transform();
     c->layer_ = go->layer();
-    c->seenParent_ = go->parent();
+    c->seenLineage_ = lineageStamp(t);
     c->seenChain_ = chainStamp(t);
     c->seenScale_ = t->lossyScale();
 
@@ -316,12 +316,12 @@ void PhysicsScene2D::syncBody(Rigidbody2D* rb) {
 
 void PhysicsScene2D::syncCollider(Collider2D* c) {
     GameObject* go = c->gameObject();
-    if (go->parent() != c->seenParent_) {
-        rebuild(c);  // moved under another parent: maybe another body
+    Transform* t = c->transform();
+    if (lineageStamp(t) != c->seenLineage_) {
+        rebuild(c);  // it or a parent moved under another parent: maybe another body
         return;
     }
     if (go->layer() != c->layer_) refilter(c);
-    Transform* t = c->transform();
     uint64_t stamp = chainStamp(t);
     if (stamp == c->seenChain_) return;
     c->seenChain_ = stamp;

@@ -125,6 +125,22 @@ TEST_F(Bodies, TransformMovesTeleportAndChildCollidersMoveWithTheirBody) {
     EXPECT_EQ(c->attachedRigidbody(), nullptr);
     EXPECT_TRUE(c->isAttached());
     EXPECT_TRUE(c->overlapPoint({3, 5}));
+
+    // A crate picked up (its object put under a body) moves with that body from then on.
+    auto* holder = object("Holder", {0, -5});
+    Rigidbody2D* hrb = holder->addComponent<Rigidbody2D>();
+    hrb->setBodyType(RigidbodyType2D::Kinematic);
+    auto* crate = object("Crate", {3, -5});
+    auto* inner = object("Inner", {3, -5}, crate)->addComponent<BoxCollider2D>();
+    steps(1);
+    EXPECT_EQ(inner->attachedRigidbody(), nullptr);
+    crate->setParent(holder);
+    steps(1);
+    EXPECT_EQ(inner->attachedRigidbody(), hrb);
+    hrb->setVelocity({0, 2});
+    steps(5);
+    EXPECT_NEAR(inner->transform()->position().y, -5 + 2 * 5 * Time::fixedDeltaTime, 1e-4f);
+    EXPECT_TRUE(inner->overlapPoint({3, inner->transform()->position().y}));
 }
 
 TEST_F(Bodies, GravityBelongsToTheSceneItWasSetIn) {
