@@ -112,6 +112,19 @@ struct AabbQuery : b2QueryCallback {
     }
 };
 
+// Every world brought up to date, then fn(collider, fixture) for the fixtures in box
+// whose colliders the mask and the trigger setting let through.
+template <class F>
+void eachFixtureIn(const b2AABB& box, uint32_t mask, F&& fn) {
+    AabbQuery q;
+    eachWorld([&](PhysicsScene2D& w) {
+        q.hits.clear();
+        w.world().QueryAABB(&q, box);
+        for (b2Fixture* f : q.hits)
+            if (Collider2D* c = colliderOf(f); passes(c, mask)) fn(c, f);
+    });
+}
+
 b2AABB aabbAround(Vec2 a, Vec2 b, float pad) {
     b2AABB box;
     box.lowerBound = {std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad};
@@ -147,30 +160,21 @@ std::vector<RaycastHit2D> nearestFirst(std::vector<std::pair<Collider2D*, Raycas
 float clampDistance(float d) { return std::isfinite(d) ? std::clamp(d, 0.0f, 1e5f) : 1e5f; }
 
 // Colliders under a point, in no particular order.
-void pointHits(PhysicsScene2D& w, Vec2 p, uint32_t mask, std::vector<Collider2D*>& out) {
-    AabbQuery q;
-    w.world().QueryAABB(&q, aabbAround(p, p, 1e-4f));
-    for (b2Fixture* f : q.hits) {
-        Collider2D* c = colliderOf(f);
-        if (passes(c, mask) && f->TestPoint(toB2(p))) addUnique(out, c);
-    }
+void pointHits(Vec2 p, uint32_t mask, std::vector<Collider2D*>& out) {
+    eachFixtureIn(aabbAround(p, p, 1e-4f), mask, [&](Collider2D* c, b2Fixture* f) {
+        if (f->TestPoint(toB2(p))) addUnique(out, c);
+    });
 }
 
 std::vector<Collider2D*> overlapShape(const b2Shape& shape, const b2Transform& xf, uint32_t mask) {
     std::vector<Collider2D*> out;
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
-    eachWorld([&](PhysicsScene2D& w) {
-        AabbQuery q;
-        w.world().QueryAABB(&q, box);
-        for (b2Fixture* f : q.hits) {
-            Collider2D* c = colliderOf(f);
-            if (!passes(c, mask)) continue;
-            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                if (b2TestOverlap(&shape, 0, f->GetShape(), i, xf, f->GetBody()->GetTransform())) {
-                    addUnique(out, c);
-                    break;
-                }
+    eachFixtureIn(box, mask, [&](Collider2D* c, b2Fixture* f) {
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            if (b2TestOverlap(&shape, 0, f->GetShape(), i, xf, f->GetBody()->GetTransform())) {
+                addUnique(out, c);
+                break;
             }
         }
     });
@@ -196,40 +200,32 @@ std::vector<RaycastHit2D> castShape(const b2Shape& shape, float angleRad, Vec2 o
     b2DistanceProxy proxyB;
     proxyB.Set(&shape, 0);
     if (shape.GetType() == b2Shape::e_polygon) proxyB.m_radius = 0;  // the query box has no skin
-    eachWorld([&](PhysicsScene2D& w) {
-        AabbQuery q;
-        w.world().QueryAABB(&q, swept);
-        for (b2Fixture* f : q.hits) {
-            Collider2D* c = colliderOf(f);
-            if (!passes(c, mask)) continue;
-            const b2Transform& xf = f->GetBody()->GetTransform();
-            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                RaycastHit2D h;
-                if (b2TestOverlap(&shape, 0, f->GetShape(), i, start, xf)) {
-                    if (!Physics2D::queriesStartInColliders) continue;
-                    h.point = origin;
-                    h.normal = -dir;
-                    h.centroid = origin;
-                    h.distance = 0;
-                    h.fraction = 0;
-                    raw.emplace_back(c, h);
-                    continue;
-                }
-                b2ShapeCastInput in;
-                in.proxyA.Set(f->GetShape(), i);
-                in.proxyB = proxyB;
-                in.transformA = xf;
-                in.transformB = start;
-                in.translationB = toB2(dir * distance);
-                b2ShapeCastOutput o;
-                if (!b2ShapeCast(&o, &in) || o.lambda > 1) continue;
-                h.point = toVec(o.point);
-                h.normal = toVec(o.normal);
-                h.fraction = o.lambda;
-                h.distance = o.lambda * distance;
-                h.centroid = origin + dir * h.distance;
+    eachFixtureIn(swept, mask, [&](Collider2D* c, b2Fixture* f) {
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            RaycastHit2D h;
+            if (b2TestOverlap(&shape, 0, f->GetShape(), i, start, xf)) {
+                if (!Physics2D::queriesStartInColliders) continue;
+                h.point = origin;
+                h.normal = -dir;
+                h.centroid = origin;
                 raw.emplace_back(c, h);
+                continue;
             }
+            b2ShapeCastInput in;
+            in.proxyA.Set(f->GetShape(), i);
+            in.proxyB = proxyB;
+            in.transformA = xf;
+            in.transformB = start;
+            in.translationB = toB2(dir * distance);
+            b2ShapeCastOutput o;
+            if (!b2ShapeCast(&o, &in) || o.lambda > 1) continue;
+            h.point = toVec(o.point);
+            h.normal = toVec(o.normal);
+            h.fraction = o.lambda;
+            h.distance = o.lambda * distance;
+            h.centroid = origin + dir * h.distance;
+            raw.emplace_back(c, h);
         }
     });
     return nearestFirst(raw);
@@ -331,7 +327,7 @@ bool Physics2D::drawsAbove(const Collider2D* a, const Collider2D* b) {
 
 std::vector<Collider2D*> Physics2D::overlapPointAll(Vec2 point, uint32_t mask) {
     std::vector<Collider2D*> out;
-    eachWorld([&](PhysicsScene2D& w) { pointHits(w, point, mask, out); });
+    pointHits(point, mask, out);
     sortTopmost(out);
     return out;
 }
@@ -376,24 +372,23 @@ std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, flo
     if (len < 1e-6f) return {};
     Vec2 dir = direction / len;
     distance = clampDistance(distance);
-    eachWorld([&](PhysicsScene2D& w) {
-        if (queriesStartInColliders) {
-            std::vector<Collider2D*> inside;
-            pointHits(w, origin, mask, inside);
-            for (Collider2D* c : inside) {
-                RaycastHit2D h;
-                h.point = h.centroid = origin;
-                h.normal = -dir;
-                raw.emplace_back(c, h);
-            }
+    if (queriesStartInColliders) {
+        std::vector<Collider2D*> inside;
+        pointHits(origin, mask, inside);
+        for (Collider2D* c : inside) {
+            RaycastHit2D h;
+            h.point = h.centroid = origin;
+            h.normal = -dir;
+            raw.emplace_back(c, h);
         }
-        if (distance <= 0) return;
+    }
+    if (distance > 0) {
         RayCollector cb;
         cb.mask = mask;
         cb.distance = distance;
         cb.raw = &raw;
-        w.world().RayCast(&cb, toB2(origin), toB2(origin + dir * distance));
-    });
+        eachWorld([&](PhysicsScene2D& w) { w.world().RayCast(&cb, toB2(origin), toB2(origin + dir * distance)); });
+    }
     return nearestFirst(raw);
 }
 
@@ -438,23 +433,17 @@ std::vector<RaycastHit2D> Physics2D::getRayIntersectionAll(const Ray& ray, float
     }
     std::vector<std::pair<Collider2D*, RaycastHit2D>> raw;
     Vec3 end = ray.origin + d * distance;
-    eachWorld([&](PhysicsScene2D& w) {
-        AabbQuery q;
-        w.world().QueryAABB(&q, aabbAround(ray.origin.xy(), end.xy(), 1e-4f));
-        for (b2Fixture* f : q.hits) {
-            Collider2D* c = colliderOf(f);
-            if (!passes(c, mask)) continue;
-            float t = (c->transform()->position().z - ray.origin.z) / d.z;
-            if (t < 0 || t > distance) continue;
-            Vec3 p = ray.origin + d * t;
-            if (!f->TestPoint(toB2(p.xy()))) continue;
-            RaycastHit2D h;
-            h.point = h.centroid = p.xy();
-            h.normal = -d.xy();
-            h.distance = t;
-            h.fraction = distance > 0 ? t / distance : 0;
-            raw.emplace_back(c, h);
-        }
+    eachFixtureIn(aabbAround(ray.origin.xy(), end.xy(), 1e-4f), mask, [&](Collider2D* c, b2Fixture* f) {
+        float t = (c->transform()->position().z - ray.origin.z) / d.z;
+        if (t < 0 || t > distance) return;
+        Vec3 p = ray.origin + d * t;
+        if (!f->TestPoint(toB2(p.xy()))) return;
+        RaycastHit2D h;
+        h.point = h.centroid = p.xy();
+        h.normal = -d.xy();
+        h.distance = t;
+        h.fraction = distance > 0 ? t / distance : 0;
+        raw.emplace_back(c, h);
     });
     return nearestFirst(raw);
 }

@@ -141,14 +141,8 @@ void PhysicsScene2D::addBody(Rigidbody2D* rb) {
 void PhysicsScene2D::removeBody(Rigidbody2D* rb) {
     if (rb->world_ != this) return;
     rb->destroyBody();
-    size_t i = static_cast<size_t>(rb->worldIndex_);
-    if (i < bodies_.size() && bodies_[i] == rb) {
-        bodies_[i] = bodies_.back();
-        bodies_[i]->worldIndex_ = static_cast<int>(i);
-        bodies_.pop_back();
-    }
+    swapRemove(bodies_, rb);
     rb->world_ = nullptr;
-    rb->worldIndex_ = -1;
 }
 
 void PhysicsScene2D::dropFixtures(Collider2D* c) {
@@ -189,14 +183,8 @@ void PhysicsScene2D::detach(Collider2D* c, bool notify) {
     if (any) pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [c](const Pair& p) { return p.ca == c || p.cb == c; }),
                           pairs_.end());
     dropFixtures(c);
-    size_t i = static_cast<size_t>(c->worldIndex_);
-    if (i < colliders_.size() && colliders_[i] == c) {
-        colliders_[i] = colliders_.back();
-        colliders_[i]->worldIndex_ = static_cast<int>(i);
-        colliders_.pop_back();
-    }
+    swapRemove(colliders_, c);
     c->world_ = nullptr;
-    c->worldIndex_ = -1;
     if (notify && any && !dispatching_) dispatch();
 }
 

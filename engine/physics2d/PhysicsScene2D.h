@@ -102,6 +102,17 @@ private:
     void callAll(GameObject* go, const Event& e, Collider2D* self, uint64_t selfId, Collider2D* other,
                  uint64_t otherId);
     bool colliderAlive(const Collider2D* c, uint64_t id) const;
+    // Removes a member in O(1) (the last one takes its place and index).
+    template <class T>
+    static void swapRemove(std::vector<T*>& v, T* x) {
+        size_t i = static_cast<size_t>(x->worldIndex_);
+        if (i < v.size() && v[i] == x) {
+            v[i] = v.back();
+            v[i]->worldIndex_ = static_cast<int>(i);
+            v.pop_back();
+        }
+        x->worldIndex_ = -1;
+    }
 
     Ref<Scene> scene_;
     std::unique_ptr<b2World> world_;

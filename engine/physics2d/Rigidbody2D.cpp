@@ -238,38 +238,23 @@ float Rigidbody2D::rotation() const {
     return transform() ? angleOf(transform()) * kRad2Deg : 0;
 }
 
-void Rigidbody2D::setPosition(Vec2 p) {
+void Rigidbody2D::teleport(Vec2 p, float radians) {
     Transform* t = transform();
     if (!t) return;
-    float a = body_ ? body_->GetAngle() : angleOf(t);
-    setPose(t, p, a);
-    if (body_) {
-        body_->SetTransform(toB2(p), a);
-        body_->SetAwake(true);
-        seenPos_ = position2(t);
-        seenAngle_ = angleOf(t);
-        seenChain_ = chainStamp(t);
-        wrotePos_ = p;
-        wroteAngle_ = a;
-    }
+    setPose(t, p, radians);
+    if (!body_) return;
+    body_->SetTransform(toB2(p), radians);
+    body_->SetAwake(true);
+    seenPos_ = position2(t);
+    seenAngle_ = angleOf(t);
+    seenChain_ = chainStamp(t);
+    wrotePos_ = p;
+    wroteAngle_ = radians;
 }
 
-void Rigidbody2D::setRotation(float degrees) {
-    Transform* t = transform();
-    if (!t) return;
-    Vec2 p = body_ ? toVec(body_->GetPosition()) : position2(t);
-    float a = degrees * kDeg2Rad;
-    setPose(t, p, a);
-    if (body_) {
-        body_->SetTransform(toB2(p), a);
-        body_->SetAwake(true);
-        seenPos_ = position2(t);
-        seenAngle_ = angleOf(t);
-        seenChain_ = chainStamp(t);
-        wrotePos_ = p;
-        wroteAngle_ = a;
-    }
-}
+void Rigidbody2D::setPosition(Vec2 p) { teleport(p, rotation() * kDeg2Rad); }
+
+void Rigidbody2D::setRotation(float degrees) { teleport(position(), degrees * kDeg2Rad); }
 
 void Rigidbody2D::movePosition(Vec2 p) {
     hasMove_ = true;

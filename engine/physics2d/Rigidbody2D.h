@@ -110,6 +110,8 @@ private:
     void rebindColliders();
     void applyMass();
     void applyType();
+    // Puts body and transform at a pose at once.
+    void teleport(Vec2 p, float radians);
 
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
     bool simulated_ = true;

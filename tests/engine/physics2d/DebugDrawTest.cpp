@@ -4,9 +4,6 @@
 
 #include <SDL_keycode.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -16,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/runtime/WindowRuntime.h"
+#include "tests/support/TestWindow.h"
 
 using namespace engine;
 
@@ -31,13 +29,8 @@ bool greenNear(const Texture& t, int x, int y) {
 }
 
 TEST(DebugDraw, F3ShowsOutlinesInTheWindowOnly) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    WindowRuntime::Options o;
-    o.dataRoot = std::getenv("QUORVEL_DATA") ? std::getenv("QUORVEL_DATA") : "data";
-    o.writableRoot = std::filesystem::temp_directory_path() / "quorvel-debugdraw-test";
-    o.maxFrames = 1;
-    WindowRuntime rt(o);
-    if (!rt.ok() || !WindowRuntime::renderer()) GTEST_SKIP() << "no SDL video";
+    auto rt = qtest::openTestWindow("quorvel-debugdraw-test");
+    if (!rt) GTEST_SKIP() << "no SDL video";
     auto* cam = GameObject::create("Cam")->addComponent<Camera>();
     cam->transform()->setPosition({0, 0, -10});
     cam->backgroundColor = Color::black();
