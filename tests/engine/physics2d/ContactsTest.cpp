@@ -182,8 +182,20 @@ TEST_F(Contacts, AColliderOnAChildReportsToItsBodyToo) {
     auto* shipLog = ship->addComponent<ContactLog>();
     auto* hullLog = hull->addComponent<ContactLog>();
     auto* gate = box("Gate", {0, 0}, {0.5f, 3}, true);
+    gate->gameObject()->setTag("Finish");
     ContactLog* gl = log(gate);
+    // The callback gives the other collider's tag, components and body.
+    std::vector<std::string> seen;
+    shipLog->onEnter = [&](Collider2D* other) {
+        seen.push_back(other->tag());
+        seen.push_back(other->compareTag("Finish") ? "finish" : "other");
+        seen.push_back(other->getComponent<ContactLog>() == gl ? "its log" : "no log");
+        seen.push_back(other->attachedRigidbody() ? "body" : "no body");
+    };
+    gl->onEnter = [&](Collider2D* other) { seen.push_back(other->attachedRigidbody() == rb ? "ship's body" : "?"); };
     step(40);
+    // The hull is the older collider: its side (hull, then ship) hears first, then the gate.
+    EXPECT_EQ(seen, (std::vector<std::string>{"Finish", "finish", "its log", "no body", "ship's body"}));
     EXPECT_EQ(shipLog->count("enter Gate"), 1);
     EXPECT_EQ(hullLog->count("enter Gate"), 1);
     EXPECT_EQ(gl->count("enter Hull"), 1);  // the collider's object is named

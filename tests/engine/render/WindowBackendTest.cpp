@@ -1,7 +1,6 @@
 // The SDL window backend (SDL_RenderGeometry) draws what the software renderer draws.
 #include <gtest/gtest.h>
 
-
 #include "engine/core/Engine.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
