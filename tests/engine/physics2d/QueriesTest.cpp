@@ -217,13 +217,13 @@ TEST_F(Queries, ShapesReportBoundsClosestPointsAndOutlines) {
     EXPECT_TRUE(b->overlapPoint({1.5f, 2}));
 
     // The debug outline of a box is its four corners.
-    std::vector<Physics2DDebugDraw::Outline> outlines;
+    std::vector<DebugPolyline> outlines;
     Physics2DDebugDraw::collect(outlines);
     bool found = false;
     for (auto& o : outlines) {
         if (o.points.size() != 4) continue;
         float minX = 1e9f, maxX = -1e9f;
-        for (Vec2 p : o.points) {
+        for (Vec3 p : o.points) {
             minX = std::min(minX, p.x);
             maxX = std::max(maxX, p.x);
         }
