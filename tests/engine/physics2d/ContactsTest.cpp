@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics2d/CapsuleCollider2D.h"
 #include "engine/physics2d/PhysicsScene2D.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "tests/engine/physics2d/Physics2DTestSupport.h"
@@ -170,6 +171,42 @@ TEST_F(Contacts, ADeactivatedObjectEndsItsContactsOnce) {
     mover->transform()->setPosition({0, 0, 0});
     step(3);
     EXPECT_EQ(zl->count("enter Mover"), 2);
+}
+
+TEST_F(Contacts, AnUnloadedSceneRaisesNoExitsAndItsWorldGoes) {
+    SceneManager::registerAddress("Pile", [](Scene&) {
+        auto* floor = GameObject::create("Floor");
+        floor->addComponent<BoxCollider2D>()->setSize({10, 1});
+        auto* zone = GameObject::create("Zone");
+        zone->transform()->setPosition({0, 1, 0});
+        auto* z = zone->addComponent<BoxCollider2D>();
+        z->setSize({4, 2});
+        z->setIsTrigger(true);
+        zone->addComponent<ContactLog>();
+        for (int i = 0; i < 6; ++i) {
+            auto* b = GameObject::create("B" + std::to_string(i));
+            b->transform()->setPosition({-2.5f + i, 1 + 0.1f * i, 0});
+            b->addComponent<BoxCollider2D>()->setSize({0.8f, 0.8f});
+            b->addComponent<Rigidbody2D>();
+            b->addComponent<ContactLog>();
+        }
+    });
+    Scene* pile = SceneManager::loadAddressNow("Pile");
+    steps(60);
+    std::vector<std::string> heard;
+    for (GameObject* r : pile->rootObjects())
+        if (auto* l = r->getComponent<ContactLog>()) {
+            l->sink = &heard;
+            EXPECT_FALSE(l->lines.empty());  // they touched the floor, the zone
+        }
+    PhysicsScene2D* world = Physics2D::physicsScene(pile);
+    EXPECT_GT(world->contactPairCount(), 6u);
+    SceneManager::unloadSceneAsync(pile);
+    step(5);
+    EXPECT_TRUE(heard.empty());
+    // A fresh scene's world is new (the old one went with its scene).
+    Scene* again = SceneManager::loadAddressNow("Pile");
+    EXPECT_EQ(Physics2D::physicsScene(again)->contactPairCount(), 0u);
 }
 
 TEST_F(Contacts, AColliderOnAChildReportsToItsBodyToo) {
