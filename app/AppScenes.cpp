@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "app/PhysicsSandbox.h"
 #include "app/ToolkitDemo.h"
 #include "cloud/QCloudScene.h"
 #include "core/boot/QMainScene.h"
@@ -37,6 +38,8 @@ void registerScenes(const std::string& devSceneAddress) {
     // The demo game of the game framework: reachable with the developer launcher only.
     if (devSceneAddress == DemoTapGame::kGameId) DemoTapGame::registerScene();
     registerGameScenes();
+    // The physics sandbox: a developer scene of the launcher only.
+    if (devSceneAddress == kPhysicsSandboxAddress) registerPhysicsSandbox();
     SceneManager::registerAddress(QMainScene::kAddress, [devSceneAddress](Scene& scene) {
         QMainScene::build(scene);
         QCloudScene::build(scene);

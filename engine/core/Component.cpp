@@ -17,6 +17,11 @@ const std::string& Component::name() const {
     return go_ ? go_->name() : empty;
 }
 
+const std::string& Component::tag() const {
+    static const std::string untagged = "Untagged";
+    return go_ ? go_->tag() : untagged;
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && go_ && go_->activeInHierarchy(); }
 
 void Component::setEnabled(bool on) {

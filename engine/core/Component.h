@@ -29,6 +29,9 @@ public:
     GameObject* gameObject() const { return go_; }
     Transform* transform() const;
     const std::string& name() const;
+    // The object's tag ("Untagged" by default), as handlers ask a collider they are given.
+    const std::string& tag() const;
+    bool compareTag(const std::string& t) const { return tag() == t; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);

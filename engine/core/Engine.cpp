@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -335,6 +336,7 @@ void Engine::reset() {
     s.fixedAccumulator = 0;
     I::compact();
     Time::reset();
+    Layers::reset();
 }
 
 } // namespace engine

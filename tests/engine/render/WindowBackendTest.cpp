@@ -1,9 +1,6 @@
 // The SDL window backend (SDL_RenderGeometry) draws what the software renderer draws.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/core/Engine.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,19 +8,15 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/runtime/WindowRuntime.h"
 #include "engine/ui/UI.h"
+#include "tests/support/TestWindow.h"
 
 using namespace engine;
 
 namespace {
 
 TEST(WindowBackend, MatchesTheSoftwareRenderer) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    WindowRuntime::Options o;
-    o.dataRoot = std::getenv("QUORVEL_DATA") ? std::getenv("QUORVEL_DATA") : "data";
-    o.writableRoot = std::filesystem::temp_directory_path() / "quorvel-window-test";
-    o.maxFrames = 1;
-    WindowRuntime rt(o);
-    if (!rt.ok() || !WindowRuntime::renderer()) GTEST_SKIP() << "no SDL video";
+    auto rt = qtest::openTestWindow("quorvel-window-test");
+    if (!rt) GTEST_SKIP() << "no SDL video";
     Camera* cam = GameObject::create("Cam")->addComponent<Camera>();
     cam->orthographic = false;
     cam->transform()->setPosition({0, 0, -10});
