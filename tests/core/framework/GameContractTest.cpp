@@ -59,8 +59,8 @@ protected:
         const int shown = ui().count("OnDisplayGameOverView");
         hitTarget(n);
         ASSERT_TRUE(rt->stepUntil([&] { return ui().count("OnDisplayGameOverView") > shown; }, 60 * 20));
-        // The loading scene's cover goes a few frames after the view is shown.
-        ASSERT_TRUE(rt->stepUntil([] { return SceneManager::getSceneByBuildIndex(1) == nullptr; }, 60));
+        // The loading scene's cover has gone by the frame the view is shown in.
+        ASSERT_EQ(SceneManager::getSceneByBuildIndex(1), nullptr);
     }
 
     // The case panel on screen.

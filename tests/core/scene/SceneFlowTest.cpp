@@ -147,6 +147,7 @@ TEST_F(SceneFlowTest, UnloadPausesBeforeItsCallbackAndReturnsToMain) {
         called = true;
         calledAt = Time::time;
         EXPECT_EQ(game(), nullptr);
+        EXPECT_EQ(loadingScene(), nullptr);  // the view the callback shows is not covered
         ASSERT_NE(SceneManager::activeScene(), nullptr);
         EXPECT_EQ(SceneManager::activeScene()->name(), "Main");
     });
