@@ -160,8 +160,10 @@ public:
     engine::Task<QAuthChangeResult> updateEmail(std::string email);
     engine::Task<QAuthChangeResult> updatePassword(std::string pass);
     void signOutClicked();
-    // Deletes the account first; only then its node, and signs out. A deletion the
-    // service refuses keeps the account, its node and the session and reports the failure.
+    // Deletes the account first; then starts the removal of its node and signs out at once
+    // (the removal does not wait for the connection: it stays queued until it is back, also
+    // across a restart). A deletion the service refuses keeps the account, its node and the
+    // session and reports the failure.
     engine::Task<QAuthChangeResult> DeleteUserAccount();
 
     // Panel modes used by the app.
