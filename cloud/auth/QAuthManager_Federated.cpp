@@ -190,18 +190,14 @@ Task<void> QAuthManager::RegisterProviderUser(std::string provider) {
     setRegisterDialogText(provider + " user created successfully", true);
     showBlocker();
     const services::AuthUser user = currentUser ? *currentUser : services::AuthUser{};
-    if (QRealtimeDBManager* rdb = database()) {
-        auto read = QAuthAwait::settled(rdb->getSnapshotManually());
-        co_await read;
-        if (!self) co_return;
-        if (QRealtimeDBManager* rdb2 = database()) {
-            auto save = QAuthAwait::settled(rdb2->saveNewUser(user.uid, user.displayName, user.email));
-            auto saved = co_await save;
-            if (!self) co_return;
-            if (saved.isFaulted()) Log::error("saveNewUser failed: " + saved.error()->message);
-        }
-    } else {
-        Log::error("Register" + provider + "User: no database layer, the user node was not written");
+    auto write = QAuthAwait::settled(writeNewUserNode(user.uid, user.displayName, user.email, "Register" + provider + "User"));
+    auto written = co_await write;
+    if (!self) co_return;
+    if (written.isSucceeded() && written.result()) {
+        // Not a success: the line says so; the node is written at the next sign-in or start.
+        hideBlocker();
+        setRegisterDialogText("Error: " + written.result()->message, false);
+        co_return;
     }
     setHiddenMode();
     hideBlocker();
