@@ -188,6 +188,9 @@ private:
     // the write (logged), or none. Without a database layer there is nothing to write (none).
     engine::Task<std::optional<engine::TaskError>> writeNewUserNode(std::string uid, std::string name, std::string email,
                                                                     std::string flow);
+    // The same for a registration, under the overlay; a failure goes to the registration
+    // line and gives false.
+    engine::Task<bool> writeRegisteredUserNode(std::string uid, std::string name, std::string email, std::string flow);
     // After a sign-in or start: once the signed-in user's node is read, a node without its
     // record gets one from the account's own data.
     void checkUserNodeAfterSignIn();

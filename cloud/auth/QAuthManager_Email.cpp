@@ -98,18 +98,26 @@ Task<void> QAuthManager::registerNewUser() {
     co_await emailChange;
     if (!self) co_return;
 
-    showBlocker();
-    auto write = QAuthAwait::settled(writeNewUserNode(result.user.uid, name, email, "registerUser"));
+    auto write = QAuthAwait::settled(writeRegisteredUserNode(result.user.uid, name, email, "registerUser"));
     auto written = co_await write;
-    if (!self) co_return;
+    if (!self || !written.isSucceeded() || !written.result()) co_return;
+    finishRegistration(false);
+}
+
+Task<bool> QAuthManager::writeRegisteredUserNode(std::string uid, std::string name, std::string email, std::string flow) {
+    engine::Ref<QAuthManager> self(this);
+    showBlocker();
+    auto write = QAuthAwait::settled(writeNewUserNode(std::move(uid), std::move(name), std::move(email), std::move(flow)));
+    auto written = co_await write;
+    if (!self) co_return false;
     if (written.isSucceeded() && written.result()) {
         // The account exists but its node could not be written: not a success. The user stays
         // signed in; the node is written at the next sign-in or start.
         hideBlocker();
         setRegisterDialogText("Error: " + written.result()->message, false);
-        co_return;
+        co_return false;
     }
-    finishRegistration(false);
+    co_return true;
 }
 
 // ---- linking an anonymous account ----

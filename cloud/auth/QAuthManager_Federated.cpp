@@ -188,17 +188,11 @@ Task<void> QAuthManager::LinkProviderUser(AuthCredential credential, std::string
 Task<void> QAuthManager::RegisterProviderUser(std::string provider) {
     engine::Ref<QAuthManager> self(this);
     setRegisterDialogText(provider + " user created successfully", true);
-    showBlocker();
     const services::AuthUser user = currentUser ? *currentUser : services::AuthUser{};
-    auto write = QAuthAwait::settled(writeNewUserNode(user.uid, user.displayName, user.email, "Register" + provider + "User"));
+    auto write =
+        QAuthAwait::settled(writeRegisteredUserNode(user.uid, user.displayName, user.email, "Register" + provider + "User"));
     auto written = co_await write;
-    if (!self) co_return;
-    if (written.isSucceeded() && written.result()) {
-        // Not a success: the line says so; the node is written at the next sign-in or start.
-        hideBlocker();
-        setRegisterDialogText("Error: " + written.result()->message, false);
-        co_return;
-    }
+    if (!self || !written.isSucceeded() || !written.result()) co_return;
     setHiddenMode();
     hideBlocker();
     raiseUserLogged();

@@ -303,8 +303,12 @@ TEST_F(TutorialTest, TheCardGrowsWithItsTextAndNeverDrawsItOutside) {
         EXPECT_LE(h, TutorialPopUpComponent::kMaxPanelHeight + 0.01f);
         // It grows from the edge nearest its screen edge: at TOP its top edge, at BOTTOM its
         // bottom edge stays where a one-line card has it.
-        if (k.where == eTutorialPopUpPositionState::TOP) EXPECT_NEAR(top, p->PositionTop.y + 165, 0.5f);
-        if (k.where == eTutorialPopUpPositionState::BOTTOM) EXPECT_NEAR(bottom, p->PositionBottom.y - 165, 0.5f);
+        if (k.where == eTutorialPopUpPositionState::TOP) {
+            EXPECT_NEAR(top, p->PositionTop.y + 165, 0.5f);
+        }
+        if (k.where == eTutorialPopUpPositionState::BOTTOM) {
+            EXPECT_NEAR(bottom, p->PositionBottom.y - 165, 0.5f);
+        }
         if (k.chars <= 40) {
             EXPECT_FLOAT_EQ(h, 330);
         } else if (k.chars <= 200) {
@@ -317,10 +321,11 @@ TEST_F(TutorialTest, TheCardGrowsWithItsTextAndNeverDrawsItOutside) {
         const float scale = text->canvas()->rootCanvas()->scaleFactor();
         const TextLayoutResult& layout = text->currentLayout();
         RectTransform* box = text->rectTransform()->gameObject()->parent()->getComponent<RectTransform>();
-        if (text->resolvedFontSize() > TutorialPopUpComponent::kMinDescriptionFontSize)
+        if (text->resolvedFontSize() > TutorialPopUpComponent::kMinDescriptionFontSize) {
             EXPECT_LE(layout.height / scale, text->rectTransform()->height() + 0.5f);
-        else
+        } else {
             EXPECT_TRUE(box->gameObject()->getComponent<Mask>());  // what still does not fit is clipped
+        }
         EXPECT_LE(box->height() + 30, h);
         const float buttonsTop = 75 + 50;
         EXPECT_LE(box->height() + 30 + buttonsTop, h + 0.5f);
