@@ -2,6 +2,8 @@
 // the overlay, the message lines, the cloud gate and anonymous sign-in.
 #include "cloud/auth/QAuthManager.h"
 
+#include <utility>
+
 #include "cloud/auth/IAuthAnalytics.h"
 #include "cloud/auth/IAuthShell.h"
 #include "cloud/auth/QAuthAwait.h"
@@ -99,7 +101,11 @@ void QAuthManager::start() {
     QFirebaseManager::OnFirebaseInitialized.add(this, [self] { self.with([](QAuthManager& m) { m.firebaseInitOnReady(); }); });
     OnUserLogged.add(this, [self] { self.with([](QAuthManager& m) { m.refreshUser(); }); });
     OnUserLogged.add(this, [self] { self.with([](QAuthManager& m) { m.resetPanels(); }); });
-    if (QRealtimeDBManager* rdb = database()) rdb->setUserSession(userSession());
+    OnUserLogged.add(this, [self] { self.with([](QAuthManager& m) { m.checkUserNodeAfterSignIn(); }); });
+    if (QRealtimeDBManager* rdb = database()) {
+        rdb->setUserSession(userSession());
+        rdb->OnSnapshotReady.add(this, [self] { self.with([](QAuthManager& m) { m.onSnapshotForNodeCheck(); }); });
+    }
     InitSignInWithGoogle();
     InitAppleSignIn();
     // A manager that starts after the gate has opened (added to a running scene) opens it
@@ -233,6 +239,52 @@ void QAuthManager::raiseUserLogged() {
     if (!OnUserLogged.empty()) OnUserLogged.raise();
 }
 
+// ---- the user's node ----
+
+Task<std::optional<engine::TaskError>> QAuthManager::writeNewUserNode(std::string uid, std::string name,
+                                                                      std::string email, std::string flow) {
+    engine::Ref<QAuthManager> self(this);
+    if (!database()) {
+        Log::error(flow + ": no database layer, the user node was not written");
+        co_return std::nullopt;
+    }
+    ++nodeWritesRunning_;
+    auto read = QAuthAwait::settled(database()->getSnapshotManually());
+    co_await read;
+    std::optional<engine::TaskError> failure;
+    if (self) {
+        if (QRealtimeDBManager* rdb = database()) {
+            auto save = QAuthAwait::settled(rdb->saveNewUser(uid, name, email));
+            auto saved = co_await save;
+            if (saved.isFaulted()) failure = *saved.error();
+        } else {
+            failure = engine::TaskError{"the database layer is gone", -1};
+        }
+    } else {
+        failure = engine::TaskError{"the account manager is gone", -1};
+    }
+    if (failure) Log::error("saveNewUser failed: " + failure->message);
+    if (self) --nodeWritesRunning_;
+    co_return failure;
+}
+
+void QAuthManager::checkUserNodeAfterSignIn() {
+    // A registration writes the node itself; its own failure is handled there.
+    nodeCheckUid_ = currentUser && nodeWritesRunning_ == 0 ? currentUser->uid : std::string();
+}
+
+void QAuthManager::onSnapshotForNodeCheck() {
+    if (nodeCheckUid_.empty()) return;
+    QRealtimeDBManager* rdb = database();
+    if (!rdb || rdb->snapshotUserId() != nodeCheckUid_) return;  // a read of someone else's node
+    const std::string uid = std::exchange(nodeCheckUid_, std::string());
+    if (!currentUser || currentUser->uid != uid || nodeWritesRunning_ > 0) return;
+    if (rdb->GetCurrentSnapshot().hasChild("userId")) return;
+    Log::warning("The signed-in user's node has no record: writing it from the account");
+    auto write = writeNewUserNode(uid, currentUser->displayName, currentUser->email, "checkUserNode");
+    (void)write;  // logged by the write itself
+}
+
 // ---- the gate ----
 
 void QAuthManager::firebaseInitOnReady() {
@@ -283,18 +335,16 @@ Task<void> QAuthManager::signInAnonymously() {
 
     // A fresh node only for an account this call created.
     if (result.isNew) {
-        if (QRealtimeDBManager* rdb = database()) {
-            auto read = QAuthAwait::settled(rdb->getSnapshotManually());
-            co_await read;
-            if (!self) co_return;
-            if (QRealtimeDBManager* rdb2 = database()) {
-                auto save = QAuthAwait::settled(rdb2->saveNewUser(result.user.uid, "", ""));
-                auto saved = co_await save;
-                if (!self) co_return;
-                if (saved.isFaulted()) Log::error("saveNewUser failed: " + saved.error()->message);
-            }
-        } else {
-            Log::error("signInAnonymously: no database layer, the user node was not written");
+        auto write = QAuthAwait::settled(writeNewUserNode(result.user.uid, "", "", "signInAnonymously"));
+        auto written = co_await write;
+        if (!self) co_return;
+        if (written.isSucceeded() && written.result()) {
+            // Not a success: the panel offers the way in again (the account stays signed in,
+            // and its node is written at the next sign-in or start).
+            hideBlocker();
+            setSignedOutMode();
+            setLoginDialogText("Error: " + written.result()->message, false);
+            co_return;
         }
     }
     setHiddenMode();

@@ -12,7 +12,10 @@
 //
 // Soundness rules kept by every flow:
 // - A user node is written only for an account that the accounts service has just created
-//   (SignInResult::isNew); a sign-in to an existing account never replaces its node.
+//   (SignInResult::isNew), or, at a sign-in or start, for a signed-in account whose node has
+//   no record (its first write failed); a node that holds a record is never replaced.
+// - A registration whose node write fails is not a success: the panel stays with the failure
+//   on its line, and no success event, badge or sign-in event follows.
 // - Password inputs are masked and emptied once the call that used them has completed;
 //   no password, token or reset code is logged or shown.
 // - Every flow that shows the overlay hides it again when its call completes.
@@ -160,8 +163,10 @@ public:
     engine::Task<QAuthChangeResult> updateEmail(std::string email);
     engine::Task<QAuthChangeResult> updatePassword(std::string pass);
     void signOutClicked();
-    // Deletes the account first; only then its node, and signs out. A deletion the
-    // service refuses keeps the account, its node and the session and reports the failure.
+    // Deletes the account first; then starts the removal of its node and signs out at once
+    // (the removal does not wait for the connection: it stays queued until it is back, also
+    // across a restart). A deletion the service refuses keeps the account, its node and the
+    // session and reports the failure.
     engine::Task<QAuthChangeResult> DeleteUserAccount();
 
     // Panel modes used by the app.
@@ -179,6 +184,17 @@ private:
     void clearPasswordInputs();
     void showDialog(engine::Image* box, engine::Text* label, const std::string& message, bool isPositive);
     void afterAnonymousFailure(const engine::TaskError& error);
+    // Reads the node afresh and writes the record of a new account into it; the failure of
+    // the write (logged), or none. Without a database layer there is nothing to write (none).
+    engine::Task<std::optional<engine::TaskError>> writeNewUserNode(std::string uid, std::string name, std::string email,
+                                                                    std::string flow);
+    // The same for a registration, under the overlay; a failure goes to the registration
+    // line and gives false.
+    engine::Task<bool> writeRegisteredUserNode(std::string uid, std::string name, std::string email, std::string flow);
+    // After a sign-in or start: once the signed-in user's node is read, a node without its
+    // record gets one from the account's own data.
+    void checkUserNodeAfterSignIn();
+    void onSnapshotForNodeCheck();
     engine::Task<void> registerNewUser();
     engine::Task<void> linkAnonymousUser();
     // The end of a registration, new or linked (accountMerged): the panel hides, the user is
@@ -204,4 +220,8 @@ private:
     // The panel's canvases when the manager built them; they go with the manager.
     std::vector<engine::Ref<engine::GameObject>> builtPanel_;
     bool started_ = false;
+    // Node writes of the registration flows under way (the check after a sign-in waits for them).
+    int nodeWritesRunning_ = 0;
+    // The user whose node is to be checked when its next read lands ("" when none).
+    std::string nodeCheckUid_;
 };

@@ -167,12 +167,14 @@ Task<QAuthChangeResult> QAuthManager::DeleteUserAccount() {
     else Log::info("User deleted successfully.");
     if (!self || result.failed()) co_return result;
 
+    // The account is gone: the session ends now, so that nothing more is saved under its id.
+    // The node's removal is not waited for: offline it stays in the database's write queue
+    // (kept across a restart) and reaches the server when the connection is back.
     if (QRealtimeDBManager* rdb = database()) {
         rdb->stopListening();
-        auto remove = QAuthAwait::settled(rdb->DeleteUser());
-        auto removed = co_await remove;
-        if (!self) co_return result;
-        if (removed.isFaulted()) Log::error("DeleteUser failed: " + removed.error()->message);
+        rdb->DeleteUser().then([](const Task<void>& removed) {
+            if (removed.isFaulted()) Log::error("DeleteUser failed: " + removed.error()->message);
+        });
     }
     signOutSteps();
     co_return result;

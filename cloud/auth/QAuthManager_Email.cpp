@@ -98,21 +98,26 @@ Task<void> QAuthManager::registerNewUser() {
     co_await emailChange;
     if (!self) co_return;
 
-    showBlocker();
-    if (QRealtimeDBManager* rdb = database()) {
-        auto read = QAuthAwait::settled(rdb->getSnapshotManually());
-        co_await read;
-        if (!self) co_return;
-        if (QRealtimeDBManager* rdb2 = database()) {
-            auto save = QAuthAwait::settled(rdb2->saveNewUser(result.user.uid, name, email));
-            auto saved = co_await save;
-            if (!self) co_return;
-            if (saved.isFaulted()) Log::error("saveNewUser failed: " + saved.error()->message);
-        }
-    } else {
-        Log::error("registerUser: no database layer, the user node was not written");
-    }
+    auto write = QAuthAwait::settled(writeRegisteredUserNode(result.user.uid, name, email, "registerUser"));
+    auto written = co_await write;
+    if (!self || !written.isSucceeded() || !written.result()) co_return;
     finishRegistration(false);
+}
+
+Task<bool> QAuthManager::writeRegisteredUserNode(std::string uid, std::string name, std::string email, std::string flow) {
+    engine::Ref<QAuthManager> self(this);
+    showBlocker();
+    auto write = QAuthAwait::settled(writeNewUserNode(std::move(uid), std::move(name), std::move(email), std::move(flow)));
+    auto written = co_await write;
+    if (!self) co_return false;
+    if (written.isSucceeded() && written.result()) {
+        // The account exists but its node could not be written: not a success. The user stays
+        // signed in; the node is written at the next sign-in or start.
+        hideBlocker();
+        setRegisterDialogText("Error: " + written.result()->message, false);
+        co_return false;
+    }
+    co_return true;
 }
 
 // ---- linking an anonymous account ----

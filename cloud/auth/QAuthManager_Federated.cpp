@@ -188,21 +188,11 @@ Task<void> QAuthManager::LinkProviderUser(AuthCredential credential, std::string
 Task<void> QAuthManager::RegisterProviderUser(std::string provider) {
     engine::Ref<QAuthManager> self(this);
     setRegisterDialogText(provider + " user created successfully", true);
-    showBlocker();
     const services::AuthUser user = currentUser ? *currentUser : services::AuthUser{};
-    if (QRealtimeDBManager* rdb = database()) {
-        auto read = QAuthAwait::settled(rdb->getSnapshotManually());
-        co_await read;
-        if (!self) co_return;
-        if (QRealtimeDBManager* rdb2 = database()) {
-            auto save = QAuthAwait::settled(rdb2->saveNewUser(user.uid, user.displayName, user.email));
-            auto saved = co_await save;
-            if (!self) co_return;
-            if (saved.isFaulted()) Log::error("saveNewUser failed: " + saved.error()->message);
-        }
-    } else {
-        Log::error("Register" + provider + "User: no database layer, the user node was not written");
-    }
+    auto write =
+        QAuthAwait::settled(writeRegisteredUserNode(user.uid, user.displayName, user.email, "Register" + provider + "User"));
+    auto written = co_await write;
+    if (!self || !written.isSucceeded() || !written.result()) co_return;
     setHiddenMode();
     hideBlocker();
     raiseUserLogged();

@@ -285,7 +285,9 @@ private:
     engine::Task<void> readUserNode(bool raiseEvent);
     engine::Task<void> SetServerTime();
     engine::Task<bool> saveHighScoreTransaction(std::string uid, GameScoreViewModel model);
-    void trimNotifications(const std::string& pushedKey);
+    void trimNotifications(const services::DataSnapshot& list);
+    // Reads the user's stored notifications afresh and trims them.
+    engine::Task<void> trimStoredNotifications(std::string uid);
     engine::Task<void> saveReminderTimeAsync(int hour, int minute);
     engine::Task<void> saveReminderDaysAsync(std::vector<bool> days);
     engine::Task<void> updateUserField(std::string field, std::string value);

@@ -34,9 +34,16 @@ Task<void> QRealtimeDBManager::saveReceivedNotificationAsync(NotificationModel n
         failure = e.error();
     }
     if (!self) throw TaskException(gone());
-    // Trimming and the list refresh run whether or not the write went through.
-    if (failure) controlNotificationCount();
-    else trimNotifications(key);
+    // Trimming and the list refresh run whether or not the write went through. After a
+    // write the trim counts the stored list as it is now, with every entry pushed meanwhile
+    // (two pushes in one frame each see the other's entry).
+    if (failure) {
+        controlNotificationCount();
+    } else {
+        auto trim = trimStoredNotifications(uid);
+        co_await trim;
+        if (!self) throw TaskException(gone());
+    }
     OnNotificationPanelUpdate.raise();
     if (failure) throw TaskException(*failure);
 }
@@ -74,22 +81,34 @@ Task<void> QRealtimeDBManager::removeNotification(std::string key) {
     co_await write;
 }
 
-void QRealtimeDBManager::controlNotificationCount() { trimNotifications(std::string()); }
+void QRealtimeDBManager::controlNotificationCount() { trimNotifications(cached({"notifications"})); }
 
-// Keeps the ten newest entries. The entry just pushed counts even when the copy does not
-// show it yet, so that the node never holds more than ten after a save.
-void QRealtimeDBManager::trimNotifications(const std::string& pushedKey) {
+// Keeps the ten newest entries of the list (push keys sort oldest first).
+void QRealtimeDBManager::trimNotifications(const DataSnapshot& list) {
     std::vector<std::string> keys;
-    bool pushedSeen = pushedKey.empty();
-    cached({"notifications"}).forEachChild([&](const DataSnapshot& e) {
+    list.forEachChild([&](const DataSnapshot& e) {
         keys.push_back(e.key());
-        if (e.key() == pushedKey) pushedSeen = true;
         return true;
     });
-    size_t count = keys.size() + (pushedSeen ? 0 : 1);
-    if (count <= kMaxNotifications) return;
-    for (size_t i = 0; i < count - kMaxNotifications && i < keys.size(); ++i)
-        if (keys[i] != pushedKey) logUnobserved(removeNotification(keys[i]), "removeNotification");
+    if (keys.size() <= kMaxNotifications) return;
+    for (size_t i = 0; i < keys.size() - kMaxNotifications; ++i)
+        logUnobserved(removeNotification(keys[i]), "removeNotification");
+}
+
+Task<void> QRealtimeDBManager::trimStoredNotifications(std::string uid) {
+    engine::Ref<QRealtimeDBManager> self(this);
+    const std::string listPath = userPath(uid, {"notifications"});
+    auto read = db_->get(listPath);
+    DataSnapshot list;
+    try {
+        list = co_await read;
+    } catch (const TaskException& e) {
+        if (self) Log::error("Reading the notifications to trim them failed: " + e.error().message);
+        co_return;
+    }
+    if (!self) co_return;
+    if (currentUserId() != uid) co_return;  // another user by now: not this list
+    trimNotifications(list);
 }
 
 // ---- reminders ----

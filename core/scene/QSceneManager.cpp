@@ -132,8 +132,10 @@ Routine QSceneManager::UnloadGameAddressable(std::function<void()> callback) {
 
     co_await seconds(kUnloadPause);
 
-    SceneManager::unloadSceneAsync(LoadingSceneBuildIndex);
+    AsyncOperation cover = SceneManager::unloadSceneAsync(LoadingSceneBuildIndex);
     progressBar.reset();
+    // The callback shows the view that follows: the loading scene's cover is gone by then.
+    while (!cover.isDone()) co_await nextFrame();
     if (Scene* main = SceneManager::getSceneByName("Main")) SceneManager::setActiveScene(main);
     endTransition(id);
     if (callback) callback();

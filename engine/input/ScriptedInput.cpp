@@ -52,6 +52,12 @@ ScriptedInput& ScriptedInput::tap(When w, Vec2 pos, int finger, int holdFrames) 
     return add(w, [=] { Input::pointerDown(finger, pos); },
                {{std::max(1, holdFrames), [=] { Input::pointerUp(finger, pos); }}});
 }
+ScriptedInput& ScriptedInput::click(When w, Vec2 pos, int finger) {
+    return add(w, [=] {
+        Input::pointerDown(finger, pos);
+        Input::pointerUp(finger, pos);
+    });
+}
 ScriptedInput& ScriptedInput::drag(When w, Vec2 from, Vec2 to, int moveFrames, int finger) {
     std::vector<FollowUp> then;
     int n = std::max(1, moveFrames);

@@ -6,6 +6,7 @@
 //
 //   ScriptedInput script;
 //   script.tap(5, {100, 200});                        // Began at frame 5, Ended at frame 6
+//   script.click(8, {100, 200});                      // down and up within frame 8
 //   script.drag(10, {100, 100}, {300, 100}, 4);       // down at 10, moves 11..14, up at 15
 //   script.key(ScriptedInput::When::at(1.5), SDLK_a); // down in the first frame at 1.5 s
 //
@@ -46,6 +47,9 @@ public:
     ScriptedInput& release(When w, Vec2 pos, int finger = 0);
     // Press, then release at the same point holdFrames later.
     ScriptedInput& tap(When w, Vec2 pos, int finger = 0, int holdFrames = 1);
+    // Press and release at the same point within one frame (a quick tap between two frames):
+    // the touch shows only as Ended, and the UI still sees the press before the release.
+    ScriptedInput& click(When w, Vec2 pos, int finger = 0);
     // Press at from, then moveFrames moves spread evenly up to `to`, then release at `to`
     // on the frame after the last move.
     ScriptedInput& drag(When w, Vec2 from, Vec2 to, int moveFrames, int finger = 0);

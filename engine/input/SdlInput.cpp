@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/WindowRuntime.h"
 
 namespace engine {
 namespace {
@@ -19,11 +19,11 @@ std::vector<FingerSlot>& fingers() {
 }
 bool g_mouseHeld = false;  // the real mouse holds touch 0
 
-Vec2 fromWindow(int x, int y) {
-    return {static_cast<float>(x), static_cast<float>(Application::screenHeight - y)};
-}
+// Window points to screen points, through the screen's place in the (letterboxed) window.
+Vec2 fromWindow(int x, int y) { return WindowRuntime::toScreenPoint(static_cast<float>(x), static_cast<float>(y)); }
 Vec2 fromNormalized(float x, float y) {
-    return {x * static_cast<float>(Application::screenWidth), (1.0f - y) * static_cast<float>(Application::screenHeight)};
+    const SDL_Point w = WindowRuntime::windowSize();
+    return WindowRuntime::toScreenPoint(x * static_cast<float>(w.x), y * static_cast<float>(w.y));
 }
 
 // The lowest free touch id, so the first finger is 0.

@@ -157,6 +157,23 @@ void RenderPipeline::install() {
     if (s.installed) return;
     s.installed = true;
     Engine::addHook(Phase::Render, [] { renderFrame(); });
+    // The window's (or the canvas's) contents are lost or reshaped: draw the next frame whole.
+    WindowRuntime::sdlEvents().add([](const SDL_Event& ev) {
+        if (!st().sdl) return;
+        if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET) {
+            st().sdl->invalidate();
+            return;
+        }
+        if (ev.type != SDL_WINDOWEVENT) return;
+        switch (ev.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: st().sdl->invalidate(); break;
+        default: break;
+        }
+    });
     Engine::addHook(Phase::Shutdown, [] {
         auto& s = st();
         s.renderers.clear();
@@ -221,7 +238,8 @@ void RenderPipeline::renderFrame() {
     }
     if (win) {
         if (!s.sdl || s.sdl->renderer() != win) s.sdl = std::make_unique<SdlRenderBackend>(win);
-        s.sdl->render(s.frame);
+        // A still screen costs no drawing: the window keeps showing the frame it has.
+        if (!s.sdl->render(s.frame)) WindowRuntime::skipPresent();
     } else if (s.rasterizeEveryFrame) {
         if (!s.lastFrame) s.lastFrame = std::make_shared<Texture>(1, 1);
         SoftwareRasterizer::render(s.frame, *s.lastFrame);

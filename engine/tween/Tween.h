@@ -13,9 +13,13 @@
 // Clock and frame step
 //   Every live tween is advanced once per frame in the engine's tween phase (after the late
 //   updates, before the animators), by the frame's scaled delta time, or by the unscaled one
-//   after setUnscaled(). Time scale 0 therefore pauses scaled tweens only. A tween created
-//   before the tween phase of a frame advances in that frame; one created inside a tween
-//   callback starts with the next frame. Tweens run in creation order.
+//   after setUnscaled(). Time scale 0 therefore pauses scaled tweens only. A tween's clock
+//   starts when it is made: one made during a frame (in an update, a routine, a delayed call,
+//   another tween's callback) is not advanced by that frame's delta, which ran before it
+//   existed; one made before the tween phase starts up in that frame at zero time (start
+//   callback, zero-length tweens complete), and the first advance comes with the next frame.
+//   So a tween of d seconds made at engine time t ends in the first frame at or past t + d.
+//   A tween made between frames advances with the next frame. Tweens run in creation order.
 //
 // Defaults
 //   - Ease: Tweens::kDefaultEase, out-quad, for every tween that sets no ease. Sequences

@@ -1,6 +1,7 @@
 #pragma once
 // Internal state of a tween or sequence, shared by Tween handles and the tween manager.
 // Not part of the public API.
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -55,6 +56,7 @@ struct TweenCore {
     bool startFired = false;
     bool complete = false;
     bool nested = false;     // driven by a sequence
+    int64_t bornFrame = -1;  // the frame it was made in (-1: made between frames)
     double delayElapsed = 0;
     double pos = 0;          // within the current loop
     int loop = 0;            // index of the current loop

@@ -31,6 +31,9 @@ void TweenManager::reserve() {
 
 void TweenManager::add(const std::shared_ptr<TweenCore>& c) {
     install();
+    // A tween's clock starts when it is made: made during a frame, that frame's delta (which
+    // ran before it existed) never reaches it.
+    c->bornFrame = Engine::inFrame() ? Time::frameCount : -1;
     if (updating_) pending_.push_back(c);
     else list_.push_back(c);
 }
@@ -50,7 +53,9 @@ void TweenManager::step(float scaledDt, float unscaledDt) {
             continue;
         }
         try {
-            c->update(c->unscaled ? unscaledDt : scaledDt);
+            // Made earlier in this frame: started up at zero time; it advances from the next frame.
+            const bool newThisFrame = c->bornFrame >= 0 && c->bornFrame == Time::frameCount;
+            c->update(newThisFrame ? 0.0f : (c->unscaled ? unscaledDt : scaledDt));
         } catch (const std::exception& e) {
             // A throwing callback or setter ends its tween, not the frame.
             Log::error(std::string("Exception in tween: ") + e.what());

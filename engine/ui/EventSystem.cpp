@@ -26,6 +26,7 @@ struct State {
     std::vector<WorldRaycaster*> raycasters;
     Ref<GameObject> selected;
     Ref<GameObject> hover;  // mouse hover while no button is held
+    std::vector<int> fingers, lastFingers;  // fingers held in this and the last frame's input
     Vec2 lastMouse{-1, -1};
 };
 State& st() {
@@ -136,6 +137,8 @@ void EventSystem::install() {
     Engine::addHook(Phase::Shutdown, [] {
         auto& s = st();
         s.pointers.clear();
+        s.fingers.clear();
+        s.lastFingers.clear();
         s.selected.reset();
         s.hover.reset();
         s.lastMouse = {-1, -1};
@@ -200,18 +203,36 @@ PointerEventData* EventSystem::pointer(int id) {
 
 void EventSystem::process() {
     auto& s = st();
-    if (!enabled) return;
     const std::vector<Touch> touches = Input::touches();
+    // Fingers held down in the last frame's input (kept while disabled too): an ended touch
+    // that was not among them went down and up since then.
+    std::swap(s.lastFingers, s.fingers);
+    s.fingers.clear();
+    for (const Touch& t : touches)
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) s.fingers.push_back(t.fingerId);
+    const std::vector<int>& lastFrame = s.lastFingers;
+    if (!enabled) return;
     for (const Touch& t : touches) {
         auto& slot = s.pointers[t.fingerId];
+        const bool tapWithinFrame = t.phase == TouchPhase::Ended &&
+                                    std::find(lastFrame.begin(), lastFrame.end(), t.fingerId) == lastFrame.end();
         if (!slot) slot = std::make_unique<PointerEventData>();
         PointerEventData& e = *slot;
         e.pointerId = t.fingerId;
-        e.position = t.position;
-        e.delta = t.deltaPosition;
         e.used = false;
-        auto hits = raycastAll(t.position);
-        e.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+        auto aim = [&](Vec2 at, Vec2 delta) {
+            e.position = at;
+            e.delta = delta;
+            auto hits = raycastAll(at);
+            e.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+        };
+        if (tapWithinFrame) {
+            // Pressed and released since the last frame (a quick tap): the press first, where
+            // it happened, then the release below, so that the click is not lost.
+            aim(t.startPosition, {});
+            press(e);
+        }
+        aim(t.position, t.deltaPosition);
         if (t.phase == TouchPhase::Began) {
             press(e);
         } else if (t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary) {

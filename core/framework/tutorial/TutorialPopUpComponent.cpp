@@ -1,5 +1,6 @@
 #include "core/framework/tutorial/TutorialPopUpComponent.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/QManagers.h"
@@ -45,6 +46,7 @@ void TutorialPopUpComponent::initOptions(const TutorialItemConfig& config) {
     }
     setHidingTimeIfConfigured(config.HidingTime);
     if (config.HasCustomMessage) setDescription(config.CustomMessage);
+    fitPanelToDescription();  // the position decides which way the card grows
 }
 
 void TutorialPopUpComponent::OnSkipTutorial() {
@@ -142,6 +144,51 @@ void TutorialPopUpComponent::setIsCompleted(bool v) {
 void TutorialPopUpComponent::setDescription(const std::string& s) {
     description_ = s;
     if (Text* t = tmDescription.get()) t->setText(s);
+    fitPanelToDescription();
+}
+
+void TutorialPopUpComponent::fitPanelToDescription() {
+    RectTransform* panel = _panelRectTr.get();
+    Text* text = tmDescription.get();
+    if (!panel || !text) return;
+    // The text's box: the panel's child that holds the label.
+    RectTransform* box = text->rectTransform();
+    while (box && RectTransform::of(box->gameObject()->parent()) != panel)
+        box = RectTransform::of(box->gameObject()->parent());
+    if (!box) return;  // a label outside the panel: nothing to fit
+    if (basePanelHeight_ < 0) {
+        basePanelHeight_ = panel->height();
+        chrome_ = std::max(0.0f, basePanelHeight_ - box->height());
+        baseFontSize_ = text->fontSize();
+        baseAlignment_ = text->alignment();
+    }
+    text->resizeTextForBestFit = true;
+    text->resizeTextMaxSize = baseFontSize_;
+    text->resizeTextMinSize = std::min(kMinDescriptionFontSize, baseFontSize_);
+    // What the panel needs besides the text (margins, buttons) stays as the template has it.
+    const float minBox = std::max(0.0f, basePanelHeight_ - chrome_);
+    const float maxBox = std::max(minBox, kMaxPanelHeight - chrome_);
+    const float need = text->preferredHeight() + 4;  // a little room for rounding at the screen's scale
+    const float boxHeight = std::clamp(need, minBox, maxBox);
+    // A text too long even for the smallest size shows from its start; the rest is clipped.
+    TextAnchor align = baseAlignment_;
+    if (need > maxBox) {
+        const int column = static_cast<int>(baseAlignment_) % 3;
+        align = static_cast<TextAnchor>(column);  // the upper row, same column
+    }
+    text->setAlignment(align);
+    const float height = boxHeight + chrome_;
+    box->setSizeWithCurrentAnchors(RectAxis::Vertical, boxHeight);
+    panel->setSizeWithCurrentAnchors(RectAxis::Vertical, height);
+    // The anchored position stays the centre of the card at its least height: the growth goes
+    // away from the nearest screen edge.
+    float pivotY = 0.5f;
+    if (height > basePanelHeight_) {
+        const float half = basePanelHeight_ / (2 * height);
+        if (Configuration.PopUpPositionState == eTutorialPopUpPositionState::TOP) pivotY = 1 - half;
+        else if (Configuration.PopUpPositionState == eTutorialPopUpPositionState::BOTTOM) pivotY = half;
+    }
+    panel->setPivot({panel->pivot().x, pivotY});
 }
 
 void TutorialPopUpComponent::setHasContinueButton(bool v) {
@@ -208,7 +255,11 @@ void TutorialPopUpComponent::stopArrowIndicatorAnimation() {
 }
 
 void TutorialPopUpComponent::setPanelSize(Vec2 dimension) {
-    if (RectTransform* panel = _panelRectTr.get()) panel->setSizeDelta(dimension);
+    RectTransform* panel = _panelRectTr.get();
+    if (!panel) return;
+    panel->setSizeDelta(dimension);
+    if (basePanelHeight_ >= 0) basePanelHeight_ = panel->height();
+    fitPanelToDescription();
 }
 
 void TutorialPopUpComponent::setPanelColor(Color c) {
@@ -218,12 +269,17 @@ void TutorialPopUpComponent::setPanelColor(Color c) {
 
 void TutorialPopUpComponent::setPanelHeight(float h) {
     panelHeight_ = h;
-    if (RectTransform* panel = _panelRectTr.get()) panel->setSizeWithCurrentAnchors(RectAxis::Vertical, h);
+    RectTransform* panel = _panelRectTr.get();
+    if (!panel) return;
+    panel->setSizeWithCurrentAnchors(RectAxis::Vertical, h);
+    if (basePanelHeight_ >= 0) basePanelHeight_ = h;  // the new least height; its text may grow it
+    fitPanelToDescription();
 }
 
 void TutorialPopUpComponent::setPanelWidth(float w) {
     panelWidth_ = w;
     if (RectTransform* panel = _panelRectTr.get()) panel->setSizeWithCurrentAnchors(RectAxis::Horizontal, w);
+    fitPanelToDescription();  // the text wraps anew
 }
 
 void TutorialPopUpComponent::setDescriptionTextColor(Color c) {

@@ -36,7 +36,9 @@ public:
     TutorialItemConfig Configuration;
     engine::Vec3 arrowIndicatorPosition{};
     bool _hasCustomRotation = false;
-    engine::Vec2 PositionTop{0, 650}, PositionCenter{0, 0}, PositionBottom{0, -650};
+    // The panel's anchored positions: the centre of the card at its template height (the top
+    // edge at TOP stays below an in-game top bar of up to 170 units).
+    engine::Vec2 PositionTop{0, 620}, PositionCenter{0, 0}, PositionBottom{0, -650};
     engine::Ref<engine::Animation> indicatorLegacyAnimation, arrowIndicatorLegacyAnimation;
     engine::Ref<engine::Image> panelBg;
     engine::Ref<engine::Image> continueButtonBgImage, skipButtonImage;
@@ -47,6 +49,14 @@ public:
     // The controller's handler on OnReadyForNextTutorialItem (0: none).
     engine::EventHandle readyHandle = 0;
 
+    // The card grows with its text, keeping the edge nearest its screen edge (the top edge at
+    // TOP, the bottom edge at BOTTOM, both at CENTER), up to kMaxPanelHeight; past that the
+    // text gets smaller, down to kMinDescriptionFontSize, and whatever still does not fit is
+    // clipped by the text's box: nothing draws outside the card. The text's box is the child
+    // of the panel that holds the description label (the template anchors it to the panel's
+    // top and the buttons to its bottom).
+    static constexpr float kMaxPanelHeight = 720;
+    static constexpr int kMinDescriptionFontSize = 22;
     static constexpr float kMoveSeconds = 0.2f;
     static constexpr float kFadeSeconds = 0.1f;
     static constexpr float kShakeSeconds = 0.3f;
@@ -123,6 +133,8 @@ public:
 
 private:
     void setHidingAction(float delay);
+    // Sizes the card to its text (see kMaxPanelHeight).
+    void fitPanelToDescription();
 
     int currentActionID_ = 0;
     std::string description_;
@@ -134,6 +146,11 @@ private:
     engine::Color descriptionTextColor_ = engine::Color::black();
     engine::Vec3 arrowIndicatorRotation_{0, 0, 90};
     int timersStarted_ = 0;
+    // The card's least height (the template's, or the last one set), the height of what the
+    // panel holds besides the text's box, and the description's font size; read at the first fit.
+    float basePanelHeight_ = -1, chrome_ = 0;
+    int baseFontSize_ = 0;
+    engine::TextAnchor baseAlignment_ = engine::TextAnchor::MiddleCenter;
 };
 
 } // namespace Tutorial

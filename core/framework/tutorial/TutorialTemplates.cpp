@@ -6,6 +6,7 @@
 #include "core/framework/tutorial/TutorialPopUpComponent.h"
 #include "engine/anim/Animation.h"
 #include "engine/render/SpriteFactory.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/UI.h"
 
 using namespace engine;
@@ -51,17 +52,22 @@ TutorialPopUpComponent* TutorialTemplates::buildPopUp(GameObject* parent) {
     popUp->_panelRectTr = panel;
     popUp->panelBg = panelBg;
 
-    Text* text = UI::text(panel->gameObject(), "Description", "", 44, kInk, TextAnchor::MiddleCenter, {820, 170});
-    text->rectTransform()->setAnchoredPosition({0, 55});
+    // The text's box hangs from the panel's top edge and clips the text to itself; the
+    // buttons sit on the bottom edge, so that the card can grow with its text between them.
+    RectTransform* box = UI::object(panel->gameObject(), "DescriptionBox");
+    UI::place(box, {0, 1}, {1, 1}, {0, -30}, {-80, 170}, {0.5f, 1});
+    box->gameObject()->addComponent<Mask>()->showMaskGraphic = false;
+    Text* text = UI::text(box->gameObject(), "Description", "", 44, kInk, TextAnchor::MiddleCenter);
+    text->rectTransform()->stretchToParent();
     popUp->tmDescription = text;
 
     Button* cont = UI::button(panel->gameObject(), "ContinueButton", "Continue", {330, 100}, kAccent);
-    cont->rectTransform()->setAnchoredPosition({200, -100});
+    UI::place(cont->rectTransform(), {0.5f, 0}, {0.5f, 0}, {200, 75}, {330, 100});
     popUp->continueButton = cont;
     popUp->continueButtonBgImage = cont->getComponent<Image>();
     popUp->tmContinueButton = cont->gameObject()->getComponentInChildren<Text>(true);
     Button* skip = UI::button(panel->gameObject(), "SkipButton", "Skip", {330, 100}, Color::rgba8(190, 192, 205));
-    skip->rectTransform()->setAnchoredPosition({-200, -100});
+    UI::place(skip->rectTransform(), {0.5f, 0}, {0.5f, 0}, {-200, 75}, {330, 100});
     popUp->skipButton = skip;
     popUp->skipButtonImage = skip->getComponent<Image>();
     popUp->tmSkipButton = skip->gameObject()->getComponentInChildren<Text>(true);

@@ -181,4 +181,39 @@ TEST_F(QAuthManagerAccountTest, DeletionIsRefusedWithoutARecentLoginAndDoneWithO
     EXPECT_FALSE(am->currentUser);
 }
 
+TEST_F(QAuthManagerAccountTest, DeletingOfflineEndsTheSessionAtOnceAndTheNodeGoesWhenTheConnectionIsBack) {
+    for (bool restartBeforeReconnecting : {false, true}) {
+        SCOPED_TRACE(restartBeforeReconnecting ? "across a restart" : "in the same run");
+        const std::string id = registerMember("Ola", restartBeforeReconnecting ? "ola2@example.com" : "ola@example.com",
+                                              "secret12");
+        storeProgress();
+        db->goOffline();
+        step(2);
+        shell().calls.clear();
+
+        // The account is deleted and the session ends without waiting for the connection.
+        QAuthChangeResult done = result(am->DeleteUserAccount());
+        EXPECT_TRUE(done.completed());
+        EXPECT_TRUE(logged("User deleted successfully."));
+        EXPECT_FALSE(am->currentUser);
+        EXPECT_FALSE(auth->currentUser());
+        EXPECT_TRUE(am->isAuthPanelShown());
+        EXPECT_EQ(shell().count("ResetAllBadges"), 1);
+        // Nothing more is saved under the deleted id; the removal waits in the queue.
+        rdb->saveReminderTime(9, 30);
+        step(5);
+        EXPECT_TRUE(logged("saveReminderTime: nobody is signed in, nothing written"));
+        EXPECT_TRUE(node(id).exists());
+        EXPECT_EQ(nodeText(id, "reminder/time"), "7:45");
+        EXPECT_GE(db->pendingWriteCount(), 1u);
+
+        if (restartBeforeReconnecting) restart();  // the app starts online again
+        else db->goOnline();
+        step(10);
+        EXPECT_FALSE(node(id).exists());
+        EXPECT_EQ(db->pendingWriteCount(), 0u);
+        EXPECT_FALSE(am->currentUser);
+    }
+}
+
 }  // namespace

@@ -291,4 +291,81 @@ TEST_F(QAuthManagerEmailTest, ThePasswordIsNeverInTheLogTheDatabaseOrTheAccounts
     EXPECT_EQ(am->registerPasswordText->text(), "");
 }
 
+TEST_F(QAuthManagerEmailTest, ARegistrationWhoseNodeWriteFailsIsNoSuccessAndTheNodeComesAtTheNextSignIn) {
+    const std::string denied = "Error: " + services::DatabaseError::defaultMessage(services::DatabaseErrorCode::PermissionDenied);
+    for (bool bySignIn : {true, false}) {
+        SCOPED_TRACE(bySignIn ? "repaired at the next sign-in" : "repaired at the next start");
+        const std::string email = bySignIn ? "max@example.com" : "mia@example.com";
+        analytics().calls.clear();
+        shell().calls.clear();
+        userLogged = 0;
+        am->setSignedOutMode();  // the panel the user registers in
+        db->failNext("users", 1, services::DatabaseErrorCode::PermissionDenied);
+        fillRegistration(bySignIn ? "Max" : "Mia", email, "secret12");
+        EXPECT_TRUE(finish(am->registerUser()));
+        ASSERT_TRUE(am->currentUser);
+        const std::string id = uid();
+        // The failure is on the registration line; nothing announces a success.
+        EXPECT_TRUE(am->isAuthPanelShown());
+        EXPECT_FALSE(am->isBlockerShown());
+        EXPECT_EQ(registerLine(), denied);
+        EXPECT_TRUE(logged("saveNewUser failed: Permission denied"));
+        EXPECT_EQ(userLogged, 0);
+        EXPECT_EQ(shell().count("SetUserRegisteredBadgeEarned"), 0);
+        EXPECT_EQ(analyticsCount("FireAuthPanelEvent:0"), 0);
+        EXPECT_EQ(analyticsCount("TrackAttributionEvent:registration_success"), 0);
+        EXPECT_FALSE(node(id).exists());
+
+        if (bySignIn) {
+            fillLogin(email, "secret12");
+            EXPECT_TRUE(finish(am->loginUser()));
+        } else {
+            restart();
+        }
+        step(10);
+        EXPECT_EQ(uid(), id);
+        EXPECT_TRUE(logged("The signed-in user's node has no record: writing it from the account"));
+        EXPECT_EQ(nodeText(id, "userId"), id);
+        EXPECT_EQ(nodeText(id, "userName"), bySignIn ? "Max" : "Mia");
+        EXPECT_EQ(nodeText(id, "email"), email);
+        EXPECT_EQ(nodeText(id, "streak/numberOfGamesTarget"), "5");
+        EXPECT_EQ(rdb->retrieveStreak().numberOfGamesTarget, 5);
+        EXPECT_FALSE(am->isAuthPanelShown());
+
+        // A node with its record is left alone at later starts.
+        storeProgress();
+        engine::Log::clearCapture();
+        restart();
+        step(10);
+        EXPECT_FALSE(logged("The signed-in user's node has no record"));
+        EXPECT_EQ(nodeText(id, "reminder/time"), "7:45");
+        am->signOutClicked();
+        step(20);
+    }
+}
+
+TEST_F(QAuthManagerEmailTest, AnAnonymousSignInWhoseNodeWriteFailsShowsThePanelAndTheRetryWritesIt) {
+    db->failNext("users", 1, services::DatabaseErrorCode::PermissionDenied);
+    EXPECT_TRUE(finish(am->continueAnonymouslyButtonClicked()));
+    ASSERT_TRUE(am->currentUser);
+    const std::string id = uid();
+    EXPECT_TRUE(am->isAuthPanelShown());
+    EXPECT_FALSE(am->isBlockerShown());
+    EXPECT_EQ(loginLine(), "Error: Permission denied");
+    EXPECT_EQ(analyticsCount("FireAuthPanelEvent:5"), 0);
+    EXPECT_EQ(analyticsCount("TrackAttributionEvent:continue_anonymously"), 0);
+    EXPECT_FALSE(node(id).exists());
+    step(20);
+    EXPECT_FALSE(node(id).exists());  // the check of this sign-in leaves it to the flow that failed
+
+    // Continuing again signs in to the same account, whose node is written now.
+    EXPECT_TRUE(finish(am->continueAnonymouslyButtonClicked()));
+    step(10);
+    EXPECT_EQ(uid(), id);
+    EXPECT_FALSE(am->isAuthPanelShown());
+    EXPECT_EQ(nodeText(id, "userId"), id);
+    EXPECT_EQ(nodeText(id, "userName"), "");
+    EXPECT_EQ(nodeText(id, "calibration/ageGroup"), "-1");
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
 // Notifications, reminders and calibration answers.
+#include <vector>
+
 #include "tests/cloud/database/DbLayerFixture.h"
 
 using namespace qtest;
@@ -32,6 +34,43 @@ TEST_F(DbNotificationsTest, TwelveNotificationsLeaveTheTenNewest) {
     ASSERT_EQ(all.size(), 10u);
     EXPECT_EQ(all.begin()->second, note("n2"));
     EXPECT_EQ(all.rbegin()->second, note("n11"));
+}
+
+TEST_F(DbNotificationsTest, PushesArrivingTogetherStillLeaveAtMostTen) {
+    signIn("userA");
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(finish(rdb->saveReceivedNotificationAsync(note("old" + std::to_string(i)))));
+        settle();
+    }
+    struct Case {
+        const char* name;
+        int together;
+        bool offline;
+    };
+    int made = 0;
+    for (Case c : {Case{"two in one frame", 2, false}, Case{"three in one frame", 3, false},
+                   Case{"four while offline", 4, true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.offline) {
+            db->goOffline();
+            settle();
+        }
+        std::vector<engine::Task<void>> saves;
+        for (int i = 0; i < c.together; ++i) saves.push_back(rdb->saveReceivedNotificationAsync(note("new" + std::to_string(made++))));
+        settle();
+        if (c.offline) {
+            settle(10);
+            db->goOnline();
+        }
+        for (auto& t : saves) EXPECT_TRUE(finish(t));
+        settle(10);
+        auto stored = server(user("notifications"));
+        EXPECT_EQ(stored.childrenCount(), 10u);
+        // The newest ones stay.
+        auto all = rdb->retrieveAllReceivedNotifications();
+        ASSERT_EQ(all.size(), 10u);
+        EXPECT_EQ(all.rbegin()->second, note("new" + std::to_string(made - 1)));
+    }
 }
 
 TEST_F(DbNotificationsTest, MarkingAsReadWritesOnlyForAnUnreadEntry) {

@@ -59,8 +59,8 @@ protected:
         const int shown = ui().count("OnDisplayGameOverView");
         hitTarget(n);
         ASSERT_TRUE(rt->stepUntil([&] { return ui().count("OnDisplayGameOverView") > shown; }, 60 * 20));
-        // The loading scene's cover goes a few frames after the view is shown.
-        ASSERT_TRUE(rt->stepUntil([] { return SceneManager::getSceneByBuildIndex(1) == nullptr; }, 60));
+        // The loading scene's cover has gone by the frame the view is shown in.
+        ASSERT_EQ(SceneManager::getSceneByBuildIndex(1), nullptr);
     }
 
     // The case panel on screen.
@@ -91,9 +91,12 @@ TEST_F(GameContractTest, CountDownSoundsAndStartOfPlayFollowTheTimeline) {
     EXPECT_NEAR(go[0].time - t0, 3.5, tol);
     EXPECT_FLOAT_EQ(go[0].volume, 0.2f);
 
-    // The close starts L/3 after the panel is in and takes 0.3 s.
+    // The close starts L/3 after the panel is in and takes 0.3 s. Each step starts when the
+    // one before ends, so the hand-over comes neither a frame early nor late (every length
+    // here is a whole number of 1/60 s frames).
     const double expected = 0.5 + QGameFrameworkBuilder::kCountDownClipSeconds / 3.0 + 0.3;
-    EXPECT_NEAR(demo()->startedAt - t0, expected, tol);
+    EXPECT_GE(demo()->startedAt - t0, expected - 1e-4);
+    EXPECT_NEAR(demo()->startedAt - t0, expected, 0.5 * kFrame);
     EXPECT_EQ(demo()->customStarts, 1);
     EXPECT_TRUE(logged("OnComplete for Countdown"));
     EXPECT_FALSE(countDown()->_countDownParentPanel->activeSelf());

@@ -8,6 +8,7 @@
 #include "core/framework/tutorial/TutorialPopUpComponent.h"
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Mask.h"
 #include "tests/core/demo/DemoTapGame.h"
 #include "tests/support/GameHarness.h"
 
@@ -260,6 +261,78 @@ TEST_F(TutorialTest, PopUpOptionsPlaceTheIndicatorAndReplaceTheText) {
     EXPECT_TRUE(p->handIndicator->gameObject()->activeSelf());
     EXPECT_FALSE(p->skipButton->gameObject()->activeSelf());
     EXPECT_FALSE(p->continueButton->gameObject()->activeSelf());
+}
+
+TEST_F(TutorialTest, TheCardGrowsWithItsTextAndNeverDrawsItOutside) {
+    startDemo();
+    TutorialController* c = controller();
+    c->DestroyLastComponent();
+    step();
+    auto words = [](size_t chars) {
+        std::string t;
+        while (t.size() < chars) t += "Tap the glowing target whenever it appears ";
+        return t.substr(0, chars);
+    };
+    constexpr float kTopBarBottom = 960 - 170;  // reference units from the screen's centre
+    struct Case {
+        eTutorialPopUpPositionState where;
+        size_t chars;
+    };
+    for (Case k : {Case{eTutorialPopUpPositionState::TOP, 40}, Case{eTutorialPopUpPositionState::TOP, 200},
+                   Case{eTutorialPopUpPositionState::TOP, 2000}, Case{eTutorialPopUpPositionState::CENTER, 200},
+                   Case{eTutorialPopUpPositionState::BOTTOM, 200}, Case{eTutorialPopUpPositionState::BOTTOM, 2000},
+                   Case{eTutorialPopUpPositionState::BOTTOM, 20000}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(k.where)) + ": " + std::to_string(k.chars) + " characters");
+        c->createNextPopUpComponent({.IsContinueBtnVisible = true,
+                                     .IsSkipButtonVisible = true,
+                                     .PopUpPositionState = k.where,
+                                     .HasCustomMessage = true,
+                                     .CustomMessage = words(k.chars)},
+                                    0);
+        TutorialPopUpComponent* p = current();
+        ASSERT_NE(p, nullptr);
+        advance(0.3);  // the panel's move to its place
+        RectTransform* panel = p->_panelRectTr.get();
+        Text* text = p->tmDescription.get();
+        const float h = panel->height();
+        const float top = panel->anchoredPosition().y + (1 - panel->pivot().y) * h;
+        const float bottom = panel->anchoredPosition().y - panel->pivot().y * h;
+        // The card stays on the screen, below the top bar, and no taller than its limit.
+        EXPECT_LE(top, kTopBarBottom);
+        EXPECT_GE(bottom, -960);
+        EXPECT_LE(h, TutorialPopUpComponent::kMaxPanelHeight + 0.01f);
+        // It grows from the edge nearest its screen edge: at TOP its top edge, at BOTTOM its
+        // bottom edge stays where a one-line card has it.
+        if (k.where == eTutorialPopUpPositionState::TOP) {
+            EXPECT_NEAR(top, p->PositionTop.y + 165, 0.5f);
+        }
+        if (k.where == eTutorialPopUpPositionState::BOTTOM) {
+            EXPECT_NEAR(bottom, p->PositionBottom.y - 165, 0.5f);
+        }
+        if (k.chars <= 40) {
+            EXPECT_FLOAT_EQ(h, 330);
+        } else if (k.chars <= 200) {
+            EXPECT_GT(h, 330);
+            EXPECT_LT(h, TutorialPopUpComponent::kMaxPanelHeight);
+        } else {
+            EXPECT_NEAR(h, TutorialPopUpComponent::kMaxPanelHeight, 0.01f);
+        }
+        // The text lies inside its box, the box inside the card, above the buttons.
+        const float scale = text->canvas()->rootCanvas()->scaleFactor();
+        const TextLayoutResult& layout = text->currentLayout();
+        RectTransform* box = text->rectTransform()->gameObject()->parent()->getComponent<RectTransform>();
+        if (text->resolvedFontSize() > TutorialPopUpComponent::kMinDescriptionFontSize) {
+            EXPECT_LE(layout.height / scale, text->rectTransform()->height() + 0.5f);
+        } else {
+            EXPECT_TRUE(box->gameObject()->getComponent<Mask>());  // what still does not fit is clipped
+        }
+        EXPECT_LE(box->height() + 30, h);
+        const float buttonsTop = 75 + 50;
+        EXPECT_LE(box->height() + 30 + buttonsTop, h + 0.5f);
+        EXPECT_EQ(text->resolvedFontSize() < 44, k.chars > 200);
+        c->DestroyLastComponent();
+        step();
+    }
 }
 
 } // namespace

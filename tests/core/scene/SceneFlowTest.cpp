@@ -121,7 +121,9 @@ TEST_F(SceneFlowTest, LoadingSceneHandsOverItsBarAndFadesInOverTwoSeconds) {
     EXPECT_EQ(scm->progressBar.get(), loading->progressBar.get());
     Ref<CanvasGroup> group = loading->loadingSceneCanvasGroup;
     ASSERT_TRUE(group);
-    // Set to 0 when it woke, one frame of the fade since.
+    // Set to 0 when it woke; the fade's clock starts then, so the frame it woke in adds none.
+    EXPECT_EQ(group->alpha, 0.0f);
+    step();
     const float early = group->alpha;
     EXPECT_GT(early, 0.0f);
     EXPECT_LT(early, 0.05f);
@@ -145,6 +147,7 @@ TEST_F(SceneFlowTest, UnloadPausesBeforeItsCallbackAndReturnsToMain) {
         called = true;
         calledAt = Time::time;
         EXPECT_EQ(game(), nullptr);
+        EXPECT_EQ(loadingScene(), nullptr);  // the view the callback shows is not covered
         ASSERT_NE(SceneManager::activeScene(), nullptr);
         EXPECT_EQ(SceneManager::activeScene()->name(), "Main");
     });

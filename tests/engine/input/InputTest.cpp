@@ -134,6 +134,18 @@ TEST_F(InputTest, PressAndReleaseInOneFrameStillRaisesEveryGesture) {
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(log.summary(), "down@2 up@2 tap@2 ");
     EXPECT_EQ(log.entries[0].f.index, 3);
+
+    // The scripted form: the mouse goes down and up in the same frame.
+    ScriptedInput script;
+    script.click(Time::frameCount + 1, {20, 30});
+    step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::getTouch(0).startPosition, Vec2(20, 30));
+    EXPECT_TRUE(Input::getMouseButtonDown(0));
+    EXPECT_TRUE(Input::getMouseButtonUp(0));
+    EXPECT_FALSE(Input::getMouseButton(0));
+    EXPECT_EQ(log.summary(), "down@2 up@2 tap@2 down@3 up@3 tap@3 ");
 }
 
 TEST_F(InputTest, SecondFingerIsTrackedApart) {

@@ -2,6 +2,8 @@
 // groups and typed text in input fields, all through scripted pointer input.
 #include <SDL_keycode.h>
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
@@ -103,6 +105,43 @@ TEST_F(Events, ClickReachesTheButtonUnderThePointer) {
     c->gameObject()->getComponent<CanvasGroup>()->interactable = true;
     click(centre);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Events, APressAndReleaseWithinOneFrameStillClicks) {
+    Canvas* c = UI::canvas("C");
+    Button* b = UI::button(c->gameObject(), "Play", "Play", {400, 200});
+    auto* tr = b->gameObject()->addComponent<EventTrigger>();
+    std::vector<std::string> seen;
+    for (auto [type, label] : {std::pair{EventTriggerType::PointerDown, "down"}, {EventTriggerType::PointerUp, "up"},
+                               {EventTriggerType::PointerClick, "click"}})
+        tr->on(type).add([&seen, l = std::string(label)](BaseEventData&) { seen.push_back(l); });
+    int clicks = 0;
+    b->onClick.add([&] { ++clicks; });
+    step();
+    const Vec2 centre = centerOf(b->rectTransform());
+    const int64_t f = Time::frameCount;
+
+    ScriptedInput script;
+    script.click(f + 1, centre);         // a quick tap between two frames
+    script.tap(f + 3, centre);           // a held one, released in the next frame...
+    script.click(f + 5, centre);         // ...and the same finger again right after its release
+    script.click(f + 7, centre, 2);      // another finger
+    script.click(f + 9, {10, 10});       // off the button: nothing
+    step(12);
+    EXPECT_EQ(clicks, 4);
+    std::vector<std::string> want;
+    for (int i = 0; i < 4; ++i) want.insert(want.end(), {"down", "up", "click"});
+    EXPECT_EQ(seen, want);
+
+    // Pressed on the button and released off it within one frame: down and up, no click.
+    seen.clear();
+    script.call(Time::frameCount + 1, [&] {
+        Input::pointerDown(0, centre);
+        Input::pointerUp(0, {10, 10});
+    });
+    step(2);
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "up"}));
 }
 
 TEST_F(Events, PointerTriggerGetsPointerData) {
