@@ -66,8 +66,8 @@ protected:
         resetSeams();
     }
 
-    // "Main" as the app builds it for core: the core managers, a stand-in home view and top
-    // bar on the main canvas, and the game framework.
+    // "Main" for core alone: the core managers, a stand-in home view and top bar on the main
+    // canvas, and the game framework, whose game-over view returns to the stand-in.
     static void buildMain(engine::Scene& scene) {
         QMainScene::build(scene);
         auto& shell = ui();
@@ -80,7 +80,10 @@ protected:
         top->gameObject()->setActive(false);
         shell.TopbarPanelParent = top->gameObject();
         if (!shell.mainCamera) shell.mainCamera = engine::Camera::main();
-        QGameFrameworkBuilder::build(mainCanvas);
+        QGameFrameworkBuilder::Handles h = QGameFrameworkBuilder::build(mainCanvas);
+        // The game-over view's ways back go to the stand-in, as the shell joins them to itself.
+        h.gameOver->returnHomeScreen.add(h.gameOver, [] { ui().OnReturnToHomeScreen(); });
+        h.gameOver->returnWorkoutInfoView.add(h.gameOver, [](int score) { ui().OnReturnWorkoutInfoView(score); });
     }
 
     // Loads "Main" and waits for the catalogue.
