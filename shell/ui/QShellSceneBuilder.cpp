@@ -22,7 +22,7 @@ namespace {
 
 struct TabSpec {
     eTabMenu tab;
-    const char* name;     // object names: <name>Button, <name>View
+    const char* name;     // object names: <name>Tab, <name>View
     const char* caption;  // captions of Workouts and Lab (the others come from the text table)
 };
 
@@ -53,15 +53,15 @@ GameObject* accountCard(GameObject* parent, const std::string& name, const std::
 
 } // namespace
 
-QUIManager* QShellSceneBuilder::build(Scene&) {
+QUIManager* QShellSceneBuilder::build(Scene& scene) {
     // The manager sits on an object of its own: no scroll view lies below it.
     auto* m = GameObject::create("QUIManager")->addComponent<QUIManager>();
     m->registerSeams();
     GameObject::create("QUIColors")->addComponent<QUIColors>();
     GameObject::create("QShellWiring")->addComponent<QShellWiring>();
 
-    if (GameObject* cam = GameObject::findWithTag("MainCamera"))
-        if (auto* c = cam->getComponent<Camera>()) {
+    for (GameObject* root : scene.rootObjects())
+        if (auto* c = root->compareTag("MainCamera") ? root->getComponent<Camera>() : nullptr) {
             m->mainCamera = c;
             c->backgroundColor = P::page;
         }
@@ -109,7 +109,7 @@ void QShellSceneBuilder::buildTabBar(QUIManager& m, GameObject* parent) {
     for (const TabSpec& spec : kTabs) {
         const bool selected = spec.tab == m.tabMenuLastState;
         const Vec2 size = selected ? TabButon::kSelectedSize : TabButon::kUnselectedSize;
-        Image* bg = UI::panel(row->gameObject(), std::string(spec.name) + "Button", P::primarySoft, 48, size);
+        Image* bg = UI::panel(row->gameObject(), std::string(spec.name) + "Tab", P::primarySoft, 48, size);
         bg->setAlpha(selected ? 1 : 0);
         auto* b = bg->gameObject()->addComponent<Button>();
         b->targetGraphic = Ref<Graphic>(bg);

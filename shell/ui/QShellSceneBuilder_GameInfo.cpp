@@ -17,8 +17,8 @@ using namespace QShellBuildKit;
 
 namespace {
 
-Button* backButton(GameObject* view) {
-    Button* back = button(view, "BackButton", "Back", L::backButtonSize, P::button, P::ink, 38);
+Button* backButton(GameObject* view, const std::string& name) {
+    Button* back = button(view, name, "Back", L::backButtonSize, P::button, P::ink, 38);
     atTopLeft(back->rectTransform(), 40, L::backButtonTop, L::backButtonSize);
     return back;
 }
@@ -66,7 +66,7 @@ void QShellSceneBuilder::buildGameInfoView(QUIManager& m, GameObject* parent, Ga
     RectTransform* viewRt = page(parent, "GameInfoView");
     GameObject* view = viewRt->gameObject();
     m.gameInfoViewParent = view;
-    m.gameInfoViewBackButton = backButton(view);
+    m.gameInfoViewBackButton = backButton(view, "GameInfoBackButton");
 
     Image* cover = UI::image(view, "Cover", P::button, nullptr, L::infoCoverSize);
     atTop(cover->rectTransform(), L::infoCoverTop, L::infoCoverSize);
@@ -112,10 +112,10 @@ void QShellSceneBuilder::buildGameInfoView(QUIManager& m, GameObject* parent, Ga
     heartButton->targetGraphic = Ref<Graphic>(heart);
     m.didYouEnjoyButtons.emplace_back(heartButton);
 
-    Button* howTo = button(view, "HowToPlayButton", "How to play", L::halfButtonSize, P::button, P::ink);
+    Button* howTo = button(view, "GameInfoHowToPlayButton", "How to play", L::halfButtonSize, P::button, P::ink);
     atBottom(howTo->rectTransform(), L::bottomButtonsBottom, L::halfButtonSize, -255);
     m.gameInfoViewHowToPlayButton = howTo;
-    Button* play = button(view, "PlayButton", "Play", L::halfButtonSize, P::primary, P::white);
+    Button* play = button(view, "GameInfoPlayButton", "Play", L::halfButtonSize, P::primary, P::white);
     atBottom(play->rectTransform(), L::bottomButtonsBottom, L::halfButtonSize, 255);
     m.gameInfoViewPlayButton = play;
     view->setActive(false);
@@ -128,7 +128,7 @@ void QShellSceneBuilder::buildHowToPlayView(QUIManager& m, GameObject* parent, G
     view->setActive(false);  // before the controller: it resets whenever the view shows
     auto* c = view->addComponent<HowToPlayViewController>();
     m.HowToPlayViewController = c;
-    c->howToPlayViewBackButton = backButton(view);
+    c->howToPlayViewBackButton = backButton(view, "HowToPlayBackButton");
 
     Text* title = label(view, "Title", "How to play", 56, P::ink, TextAnchor::MiddleCenter, {600, 90});
     atTop(title->rectTransform(), L::howToPlayTitleTop, {600, 90});
@@ -168,7 +168,7 @@ void QShellSceneBuilder::buildHowToPlayView(QUIManager& m, GameObject* parent, G
         c->howToPlayViewCaptions.push_back(p.caption);
     }
 
-    Button* play = button(view, "PlayButton", "Play", L::wideButtonSize, P::primary, P::white);
+    Button* play = button(view, "HowToPlayPlayButton", "Play", L::wideButtonSize, P::primary, P::white);
     atBottom(play->rectTransform(), L::bottomButtonsBottom, L::wideButtonSize);
     c->howToPlayViewPlayButton = play;
 }

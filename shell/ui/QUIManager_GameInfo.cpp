@@ -132,7 +132,8 @@ Task<void> QUIManager::OnEnjoyedThisGameButtonClicked(Button* button) {
     if (snapshotCount_ == seen) {
         Promise<void> landed;
         db->OnSnapshotReady.addOnce([landed]() mutable { landed.resolve(); });
-        co_await landed.task();
+        auto back = landed.task();  // awaited as a local (see QRealtimeDBManager's coroutine rule)
+        co_await back;
         if (!self) co_return;
     }
     UpdateDidYouEnjoyPanels(gameId);

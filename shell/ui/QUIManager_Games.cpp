@@ -44,7 +44,8 @@ void QUIManager::generateGameSelectors(Refs<GameSelectorController>& cards, cons
         }
     cards.clear();
     QGamePresetManager* presets = QManagers::QGPM.get();
-    if (!presets || presets->GameModelsPreset.empty() || GameCategoryParentsList.empty()) {
+    // A catalogue of its empty positions only holds no game either.
+    if (!presets || presets->GameModelsPreset.size() <= QGamePresetManager::kFirstGameIndex || GameCategoryParentsList.empty()) {
         Log::info(kNoCatalogue);
         return;
     }

@@ -34,9 +34,12 @@ void QUIManager::generateGameViewSelectors() {
     startRoutine(buildFromFirstSnapshot());
 }
 
+// Waits are made locals before they are awaited: GCC 12 destroys temporaries of a
+// full-expression holding co_await twice, which a capturing predicate does not survive.
 Routine QUIManager::buildFromFirstSnapshot() {
     Ref<QUIManager> self(this);
-    co_await until([self] { return !self || self->isCatalogueReady(); });
+    auto catalogue = until([self] { return !self || self->isCatalogueReady(); });
+    co_await catalogue;
     if (!self) co_return;
 
     // The weekday of the server's time.
@@ -44,7 +47,8 @@ Routine QUIManager::buildFromFirstSnapshot() {
     std::string failure = "no database layer";
     if (QRealtimeDBManager* rdb = QManagers::QRDB.get()) {
         Task<std::string> time = rdb->GetTimeAsync();
-        co_await until([time] { return time.isCompleted(); });
+        auto answered = until([time] { return time.isCompleted(); });
+        co_await answered;
         if (!self) co_return;
         if (time.isFaulted()) {
             failure = time.error()->message;
