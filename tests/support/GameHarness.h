@@ -21,6 +21,7 @@
 #include "core/QManagers.h"
 #include "core/boot/QMainScene.h"
 #include "core/catalogue/QGamePresetManager.h"
+#include "core/framework/GameOverController.h"
 #include "core/framework/QGameFrameworkBuilder.h"
 #include "core/framework/QScoreManager.h"
 #include "core/scene/QLoadingScene.h"
