@@ -36,11 +36,13 @@ constexpr std::array<TabSpec, 5> kTabs{{
 
 // An account panel (one of a tab view's panel groups): a card with a title and a line.
 GameObject* accountCard(GameObject* parent, const std::string& name, const std::string& title, const std::string& body,
-                        Color accent) {
+                        Color accent, const char* icon) {
     Image* c = card(parent, name, {1000, L::accountCardHeight});
     Image* mark = UI::image(c->gameObject(), "Mark", accent, SpriteFactory::circle(96), {96, 96});
     mark->raycastTarget = false;
     engine::UI::place(mark->rectTransform(), {0, 0.5f}, {0, 0.5f}, {48 + 40, 0}, {96, 96});
+    Image* glyph = UI::image(mark->gameObject(), "Icon", P::white, SpriteFactory::icon(icon, 96), {56, 56});
+    glyph->raycastTarget = false;
     Text* t = label(c->gameObject(), "Heading", title, 44, P::ink);
     t->setBold(true);
     atTopLeft(t->rectTransform(), 170, 36, {780, 64});
@@ -163,18 +165,18 @@ void QShellSceneBuilder::buildTabViews(QUIManager& m, GameObject* parent) {
                 m.MainUIScrollRectsList.emplace_back(list);
                 m.anonymousPanelParents.emplace_back(accountCard(content->gameObject(), "AnonymousWelcome", "Playing as a guest",
                                                                  "Your progress is kept with this guest account on this device.",
-                                                                 P::secondary));
+                                                                 P::secondary, "lock"));
                 m.memberPanelParents.emplace_back(accountCard(content->gameObject(), "MemberWelcome", "Welcome back",
-                                                              "Your progress is saved to your account.", P::success));
+                                                              "Your progress is saved to your account.", P::success, "check"));
                 break;
             case eTabMenu::Workouts: m.WorkoutScrollRects.emplace_back(list); break;
             case eTabMenu::Lab: m.LABScrollRects.emplace_back(list); break;
             case eTabMenu::Settings:
                 m.anonymousPanelParents.emplace_back(accountCard(content->gameObject(), "AnonymousAccount", "Guest account",
                                                                  "An account keeps your progress safe on every device.",
-                                                                 P::secondary));
+                                                                 P::secondary, "lock"));
                 m.memberPanelParents.emplace_back(accountCard(content->gameObject(), "MemberAccount", "Your account",
-                                                              "You are signed in; your progress is saved.", P::success));
+                                                              "You are signed in; your progress is saved.", P::success, "check"));
                 break;
             case eTabMenu::Games: break;
         }

@@ -26,7 +26,7 @@ constexpr std::array<FilterSpec, 6> kFilters{{
     {eGameCategoryFilterType::ALL, "All", 130},
     {eGameCategoryFilterType::MEMORY, "Memory", 210},
     {eGameCategoryFilterType::ATTENTION, "Attention", 230},
-    {eGameCategoryFilterType::PROBLEMSOLVING, "Problem Solving", 330},
+    {eGameCategoryFilterType::PROBLEMSOLVING, "Problem Solving", 350},
     {eGameCategoryFilterType::PERCEPTION, "Perception", 250},
     {eGameCategoryFilterType::COORDINATION, "Coordination", 280},
 }};
