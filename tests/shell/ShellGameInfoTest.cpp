@@ -15,8 +15,7 @@ class ShellGameInfoTest : public qtest::ShellHarness {
 protected:
     void SetUp() override {
         ShellHarness::SetUp();
-        ASSERT_TRUE(signInAnonymously());
-        ASSERT_TRUE(waitForFirstBuild());
+        ASSERT_TRUE(startSignedIn());
         step(2);
     }
     GameModel model(const std::string& id) const { return *presets()->getModelById(id); }

@@ -24,8 +24,7 @@ protected:
     void SetUp() override {
         ShellHarness::SetUp();
         giveDemoScene(kGame);
-        ASSERT_TRUE(signInAnonymously());
-        ASSERT_TRUE(waitForFirstBuild());
+        ASSERT_TRUE(startSignedIn());
         QManagers::QUTILS->setHowToPlayVideoWatched(kGame);
         ASSERT_TRUE(tapObject("GamesTab"));
         step(20);

@@ -29,8 +29,7 @@ class ShellGamesViewTest : public qtest::ShellHarness {
 protected:
     void SetUp() override {
         ShellHarness::SetUp();
-        ASSERT_TRUE(signInAnonymously());
-        ASSERT_TRUE(waitForFirstBuild());
+        ASSERT_TRUE(startSignedIn());
         step(2);
     }
     // Replaces the catalogue (three empty positions first) and rebuilds the cards.

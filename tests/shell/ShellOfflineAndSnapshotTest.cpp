@@ -20,8 +20,7 @@ class ShellOfflineAndSnapshotTest : public qtest::ShellHarness {};
 
 TEST_F(ShellOfflineAndSnapshotTest, TheOfflinePanelFollowsTheConnectionWatchAndStartsItsGames) {
     giveDemoScene("Math");
-    ASSERT_TRUE(signInAnonymously());
-    ASSERT_TRUE(waitForFirstBuild());
+    ASSERT_TRUE(startSignedIn());
     GameObject* panel = ui()->offlinePanelParent.get();
     rdb()->OnControlOfflinePanel.raise(true);
     EXPECT_TRUE(panel->activeSelf());
@@ -84,8 +83,7 @@ TEST_F(ShellOfflineAndSnapshotTest, AFailedServerTimeIsRetriedOnTheNextSnapshot)
 TEST_F(ShellOfflineAndSnapshotTest, TheWeekdayIsTheServersInTheDevicesTimeZone) {
     setTimeZoneMinutes(-10 * 60);  // 2025-01-06 12:00 UTC is 02:00 on Monday there
     serverMs = kServerMs - 3 * 3600 * 1000;  // 09:00 UTC: Sunday 23:00 there
-    ASSERT_TRUE(signInAnonymously());
-    ASSERT_TRUE(waitForFirstBuild());
+    ASSERT_TRUE(startSignedIn());
     EXPECT_EQ(ui()->firstSnapshotWeekday(), 0);
 }
 

@@ -41,6 +41,8 @@
 #include "engine/ui/UISystem.h"
 #include "engine/video/VideoClip.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScreenPoints.h"
+#include "tests/support/SeamReset.h"
 
 namespace qtest {
 
@@ -94,18 +96,7 @@ protected:
         rt->stepUntil([] { return QManagers::QGPM && QManagers::QGPM->gameDataReady; }, 120);
     }
 
-    static void resetSeams() {
-        Seam<IQUIManager>::clear();
-        Seam<IQRealtimeDB>::clear();
-        Seam<IQEventManager>::clear();
-        Seam<IQWorkoutManager>::clear();
-        Seam<IQBadgeManager>::clear();
-        Seam<IQUIManager>::resetFallback();
-        Seam<IQRealtimeDB>::resetFallback();
-        Seam<IQEventManager>::resetFallback();
-        Seam<IQWorkoutManager>::resetFallback();
-        Seam<IQBadgeManager>::resetFallback();
-    }
+    static void resetSeams() { resetCoreSeams(); }
 
     // --- the stand-ins ------------------------------------------------------------------
     static IQUIManager::InMemory& ui() { return static_cast<IQUIManager::InMemory&>(Seam<IQUIManager>::fallback()); }
@@ -203,13 +194,7 @@ protected:
         return {p.x, p.y};
     }
     // The screen point at the centre of a UI object (on an overlay canvas).
-    static engine::Vec2 screenPointOf(const engine::GameObject* uiObject) {
-        engine::RectTransform* rt = engine::RectTransform::of(uiObject);
-        if (!rt) return {};
-        engine::UISystem::updateLayout();
-        engine::Rect r = rt->worldRect();
-        return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-    }
+    static engine::Vec2 screenPointOf(const engine::GameObject* uiObject) { return qtest::screenPointOf(uiObject); }
 
     // --- data before a play -------------------------------------------------------------
     // A stored result at this level, as if an earlier play had landed (score 0, so the game

@@ -58,6 +58,8 @@
 #include "shell/QShellMainScene.h"
 #include "shell/ui/QUIManager.h"
 #include "tests/core/demo/DemoTapGame.h"
+#include "tests/support/ScreenPoints.h"
+#include "tests/support/SeamReset.h"
 
 namespace qtest {
 
@@ -118,13 +120,7 @@ protected:
     }
     // The first active object with this name (a UI object).
     static engine::GameObject* object(const std::string& name) { return engine::GameObject::find(name); }
-    static engine::Vec2 screenPointOf(const engine::GameObject* uiObject) {
-        engine::RectTransform* r = engine::RectTransform::of(uiObject);
-        if (!r) return {};
-        engine::UISystem::updateLayout();
-        engine::Rect w = r->worldRect();
-        return {w.x + w.width * 0.5f, w.y + w.height * 0.5f};
-    }
+    static engine::Vec2 screenPointOf(const engine::GameObject* uiObject) { return qtest::screenPointOf(uiObject); }
     // Taps the centre of the active UI object with this name; false when there is none.
     bool tapObject(const std::string& name) {
         engine::GameObject* go = object(name);
@@ -161,6 +157,8 @@ protected:
         auth()->registerUser();
         return stepUntil([&] { return auth()->currentUser.has_value() && !auth()->isBlockerShown(); });
     }
+    // Signs in anonymously and waits for the views of the first snapshot.
+    bool startSignedIn() { return signInAnonymously() && waitForFirstBuild(); }
     // Until the shell has built its views from the first snapshot.
     bool waitForFirstBuild(int maxFrames = 600) {
         return stepUntil([&] { return ui() && ui()->firstSnapshotWeekday() >= 0; }, maxFrames);
@@ -254,14 +252,8 @@ private:
         resetSeams();
     }
     static void resetSeams() {
-        Seam<IQUIManager>::clear();
-        Seam<IAuthShell>::clear();
-        Seam<IQRealtimeDB>::clear();
-        Seam<IQEventManager>::clear();
-        Seam<IQWorkoutManager>::clear();
-        Seam<IQBadgeManager>::clear();
-        Seam<IQWorkoutManager>::resetFallback();
-        Seam<IQBadgeManager>::resetFallback();
+        resetCoreSeams();
+        qtest::resetSeams<IAuthShell>();
     }
 
     std::filesystem::path folder_;
