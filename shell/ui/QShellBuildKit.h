@@ -68,10 +68,11 @@ inline Text* fittedLabel(GameObject* parent, const std::string& name, const std:
 inline Button* button(GameObject* parent, const std::string& name, const std::string& caption, Vec2 size, Color bg = P::primary,
                       Color fg = P::white, int fontSize = 44) {
     Button* b = engine::UI::button(parent, name, caption, size, bg, fg, fontSize);
-    if (Text* t = b->gameObject()->findChild("Text") ? b->gameObject()->findChild("Text")->getComponent<Text>() : nullptr) {
-        t->raycastTarget = false;
-        t->setBold(true);
-    }
+    if (GameObject* captionObject = b->gameObject()->findChild("Text"))
+        if (Text* t = captionObject->getComponent<Text>()) {
+            t->raycastTarget = false;
+            t->setBold(true);
+        }
     return b;
 }
 
