@@ -8,9 +8,14 @@ namespace quorvel::app {
 // The app's own scenes (boot, "Main", loading), which the developer launcher does not open.
 std::vector<std::string> appSceneAddresses();
 
-void registerScenes(const std::string& devSceneAddress);
+struct SceneOptions {
+    std::string scene;  // --scene: the developer launcher opens this address
+    std::string open;   // --open: a view of the shell to open
+};
+
+void registerScenes(const SceneOptions& options);
 // Opens the boot scene (build index 0).
-void openFirstScene(const std::string& devSceneAddress);
+void openFirstScene();
 bool saveScreenshot(const std::string& file);
 
 } // namespace quorvel::app

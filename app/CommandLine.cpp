@@ -61,6 +61,9 @@ const std::vector<Option>& table() {
          [](LaunchOptions& o, const std::string& v) { return wholeNumber(v, o.frames); }},
         {"--screenshot", "FILE", "save the last frame as a PNG file (its folder must exist)", text(&LaunchOptions::screenshot)},
         {"--scene", "ADDRESS", "developer launcher: open a game or prototype scene by its address", text(&LaunchOptions::scene)},
+        {"--open", "VIEW", "developer option: open a view of the shell once it is built (home, games, workouts, lab, "
+                           "settings, game-info:ID, how-to-play:ID, offline)",
+         text(&LaunchOptions::open)},
         {"--data", "DIR", "the read-only data folder (default: $QUORVEL_DATA, else the data folder beside the binary)",
          path(&LaunchOptions::data)},
         {"--user-data", "DIR", "the user data folder, kept owner-only (default: $XDG_DATA_HOME/quorvel, else ~/.local/share/quorvel)",
@@ -111,6 +114,11 @@ std::string check(LaunchOptions& o, const CommandLine::Context& context) {
         std::string names;
         for (const auto& s : own) names += (names.empty() ? "" : ", ") + s;
         return "--scene " + inQuotes(o.scene) + " is one of the app's own scenes (" + names + "); give the address of a game or a prototype";
+    }
+    if (!o.open.empty() && context.isKnownView && !context.isKnownView(o.open)) {
+        std::string names;
+        for (const auto& v : context.views) names += (names.empty() ? "" : ", ") + v;
+        return "--open " + inQuotes(o.open) + " is not a view of the shell (" + names + ")";
     }
     if (o.data.empty()) o.data = context.defaultData;
     else if (!isFolder(o.data)) return "--data " + inQuotes(o.data.string()) + " is not a folder";

@@ -2,6 +2,7 @@
 // The quorvel command line: the options, the checks of their values and the usage text.
 // Each option is one row of the table in CommandLine.cpp; --help is made from that table.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct LaunchOptions {
     int frames = -1;  // -1: until the window closes; with --headless, kDefaultHeadlessFrames
     std::string screenshot;
     std::string scene;
+    std::string open;  // a view of the shell to open
     std::filesystem::path data;
     std::filesystem::path userData;
 };
@@ -26,6 +28,8 @@ public:
         std::filesystem::path defaultData;      // used when --data is not given
         std::filesystem::path defaultUserData;  // used when --user-data is not given
         std::vector<std::string> appScenes;     // addresses --scene refuses (the app's own scenes)
+        std::vector<std::string> views;         // the views --open knows, for its messages
+        std::function<bool(const std::string&)> isKnownView;  // whether --open knows a view
     };
 
     struct Result {

@@ -16,6 +16,7 @@
 #include "engine/runtime/HeadlessRuntime.h"
 #include "engine/runtime/WindowRuntime.h"
 #include "engine/scene/SceneManager.h"
+#include "shell/QShellDevOpen.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +53,8 @@ std::string shownPath(const std::string& file) {
 
 int main(int argc, char** argv) {
     using quorvel::app::CommandLine;
-    CommandLine::Context context{defaultData(argv[0]), defaultUserData(), quorvel::app::appSceneAddresses()};
+    CommandLine::Context context{defaultData(argv[0]), defaultUserData(), quorvel::app::appSceneAddresses(),
+                                 QShellDevOpen::viewNames(), &QShellDevOpen::isKnownView};
     const CommandLine::Result parsed = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc), context);
     std::fputs(parsed.out.c_str(), stdout);
     std::fputs(parsed.err.c_str(), stderr);
@@ -65,8 +67,8 @@ int main(int argc, char** argv) {
         o.dataRoot = a.data;
         o.writableRoot = a.userData;
         engine::HeadlessRuntime rt(o);
-        quorvel::app::registerScenes(a.scene);
-        quorvel::app::openFirstScene(a.scene);
+        quorvel::app::registerScenes({a.scene, a.open});
+        quorvel::app::openFirstScene();
         rt.step(a.frames);
         if (!a.screenshot.empty()) {
             if (!quorvel::app::saveScreenshot(a.screenshot)) {
@@ -93,8 +95,8 @@ int main(int argc, char** argv) {
     engine::Audio::install();
     engine::Screen::install();
     engine::LocalNotifications::install();
-    quorvel::app::registerScenes(a.scene);
-    quorvel::app::openFirstScene(a.scene);
+    quorvel::app::registerScenes({a.scene, a.open});
+    quorvel::app::openFirstScene();
     int rc = rt.run();
     if (!a.screenshot.empty()) {
         if (quorvel::app::saveScreenshot(a.screenshot)) std::printf("Screenshot saved: %s\n", shownPath(a.screenshot).c_str());

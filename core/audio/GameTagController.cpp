@@ -1,8 +1,14 @@
 #include "core/audio/GameTagController.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/UIBehaviour.h"
 
 void GameTagController::awake() { cacheObject(); }
+
+void GameTagController::remapAfterClone(const std::function<engine::Object*(engine::Object*)>& remap) {
+    engine::remapRef(tmTagName, remap);
+    engine::remapRef(tagIconImage, remap);
+}
 
 void GameTagController::setTagText(const std::string& text) {
     tagText = text;

@@ -8,10 +8,13 @@
 
 class GameTagController : public BaseGameObject {
 public:
+    QV_CLONABLE(GameTagController)
+
     engine::Ref<engine::Text> tmTagName;
     engine::Ref<engine::Image> tagIconImage;
 
     void awake() override;
+    void remapAfterClone(const std::function<engine::Object*(engine::Object*)>& remap) override;
 
     const std::string& TagText() const { return tagText; }
     // Stores the caption and writes it into the label ("tag tm is not assigned from

@@ -4,8 +4,6 @@
 #include "core/framework/GameOverController.h"
 #include "core/framework/QScoreManager.h"
 #include "core/scene/QSceneManager.h"
-#include "core/seams/IQUIManager.h"
-#include "core/seams/Seam.h"
 
 void QShellStandIn::start() {
     QScoreManager* scores = QManagers::QSCRM.get();
@@ -14,7 +12,4 @@ void QShellStandIn::start() {
     view->ReloadCurrentGame.add(this, [](std::string address) {
         if (QSceneManager* scenes = QManagers::QSCM.get()) scenes->ReloadCurrentScene(address);
     });
-    if (Seam<IQUIManager>::hasImplementation()) return;
-    view->returnHomeScreen.add(this, [] { Seam<IQUIManager>::get().OnReturnToHomeScreen(); });
-    view->returnWorkoutInfoView.add(this, [](int score) { Seam<IQUIManager>::get().OnReturnWorkoutInfoView(score); });
 }

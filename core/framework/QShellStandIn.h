@@ -1,7 +1,6 @@
 #pragma once
-// Joins the game-over view's events to their listeners where those do not join themselves
-// yet: restart to the scene manager's ReloadCurrentScene and, until the shell's QUIManager is
-// in the main scene, home and continue-workout to the shell interface's stand-in.
+// Joins the game-over view's restart to the scene manager's ReloadCurrentScene. (Home and
+// continue-workout are joined by the shell's QUIManager when it starts.)
 #include "engine/core/Component.h"
 
 class QShellStandIn : public engine::Component {

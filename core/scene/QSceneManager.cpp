@@ -49,10 +49,10 @@ void QSceneManager::LoadSceneAdditiveAddressable(const std::string& address) {
         Log::warning("Scene load refused: the game scene " + loaded->name() + " is still loaded");
         return;
     }
-    if (!SceneManager::hasAddress(address)) {
-        Log::error("No scene at address " + Log::escaped(address) + ": staying in the shell");
-        return;
-    }
+    // An address without a scene (a catalogue game not built yet) goes through the loading
+    // scene like any other and comes back to the shell when the load brings nothing.
+    if (!SceneManager::hasAddress(address))
+        Log::warning("No scene at address " + Log::escaped(address) + ": back to the shell after loading");
     startRoutine(loadGameAddressable(address));
 }
 

@@ -5,9 +5,9 @@
 // once per frame with the load's progress.
 //
 // One transition at a time: a load or unload asked for while one runs is refused with a
-// log line. An address with no scene is logged and the shell stays (or comes back) on
-// screen. When a game scene has gone, the time scale is back at 1 and the main camera is
-// where it was before the game.
+// log line. An address with no scene is logged and, after the loading scene, the shell
+// comes back on screen. When a game scene has gone, the time scale is back at 1 and the
+// main camera is where it was before the game.
 #include <functional>
 #include <string>
 

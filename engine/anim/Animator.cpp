@@ -11,7 +11,8 @@ namespace engine {
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) { setController(std::move(controller)); }
 
 Animator::Animator(const Animator& o)
-    : Component(o), Animated(), unscaledTime(o.unscaledTime), controller_(o.controller_), values_(o.values_),
+    : Component(o), Animated(), unscaledTime(o.unscaledTime), keepStateOnDisable(o.keepStateOnDisable),
+      controller_(o.controller_), values_(o.values_),
       speed_(o.speed_) {
     makeBehaviours();
     state_ = controller_ ? controller_->defaultState() : -1;
@@ -48,12 +49,17 @@ void Animator::resetRuntime() {
 }
 
 void Animator::onEnable() {
-    resetRuntime();
+    if (!keptWhileDisabled_) resetRuntime();
+    keptWhileDisabled_ = false;
     AnimationSystem::add(this, this);
 }
 
 void Animator::onDisable() {
     AnimationSystem::remove(this);
+    if (keepStateOnDisable) {
+        keptWhileDisabled_ = true;
+        return;
+    }
     entered_ = false;
 }
 

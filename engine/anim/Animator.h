@@ -4,7 +4,8 @@
 // play() jumps to a state by name. Entering and leaving states runs the states' behaviours
 // (onStateExit receives the animator). When the animator is enabled again (its object
 // re-activated) it starts over from the default state with its parameters kept and its
-// triggers cleared.
+// triggers cleared, unless keepStateOnDisable is set: then it resumes in the state and at
+// the time where it was disabled.
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     float speed() const { return speed_; }
     void setSpeed(float s) { speed_ = s; }
     bool unscaledTime = false;  // run on unscaled time
+    // Keep state, time and triggers while disabled and resume there when enabled again.
+    bool keepStateOnDisable = false;
 
     // The current state (the default state before the first update).
     std::string currentStateName() const;
@@ -78,6 +81,7 @@ private:
     std::vector<Ref<GameObject>> bindings_;
     int state_ = -1;
     bool entered_ = false;
+    bool keptWhileDisabled_ = false;
     double time_ = 0;  // double: frame times add up without drift
     float speed_ = 1;
 };

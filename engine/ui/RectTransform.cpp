@@ -15,9 +15,11 @@ unsigned g_layoutGen = 1;
 unsigned RectTransform::layoutGeneration() { return g_layoutGen; }
 void RectTransform::markLayoutDirty() { ++g_layoutGen; }
 
+// A copy (of a template) keeps the original's anchoring: where it is attached, it is placed
+// against its own parent as the original was against its.
 RectTransform::RectTransform(const RectTransform& o)
     : Transform(o), anchorMin_(o.anchorMin_), anchorMax_(o.anchorMax_), anchoredPos_(o.anchoredPos_), sizeDelta_(o.sizeDelta_),
-      pivot_(o.pivot_), driven_(false) {}
+      pivot_(o.pivot_), lastParent_(o.parent()), lastLocalPos_(o.localPosition()), driven_(false) {}
 
 RectTransform* RectTransform::create(const std::string& name, GameObject* parent) {
     auto t = std::make_unique<RectTransform>();

@@ -26,7 +26,8 @@ protected:
         std::ofstream(tmp / "file") << "x";
         fs::create_directories(tmp / "shared");
         fs::permissions(tmp / "shared", fs::perms(01777));
-        context = {tmp / "data", tmp / "user", {"Boot", "Main", "Loading"}};
+        context = {tmp / "data", tmp / "user", {"Boot", "Main", "Loading"}, {"games", "game-info:ID"},
+                   [](const std::string& v) { return v == "games" || (v.rfind("game-info:", 0) == 0 && v.size() > 10); }};
     }
     std::string at(const char* rel) const { return (tmp / rel).string(); }
 
@@ -58,6 +59,11 @@ TEST_F(CommandLineTest, EachArgumentListGivesItsStatusAndMessage) {
         {{"--scene", "--headless"}, 2, "--scene needs a value (ADDRESS)"},
         {{"--scene", "Main"}, 2, "--scene \"Main\" is one of the app's own scenes (Boot, Main, Loading)"},
         {{"--scene", "Boot"}, 2, "one of the app's own scenes"},
+        {{"--open", "games"}, -1, ""},
+        {{"--open", "game-info:Math", "--headless"}, -1, ""},
+        {{"--open", "nowhere"}, 2, "--open \"nowhere\" is not a view of the shell (games, game-info:ID)"},
+        {{"--open", "game-info:"}, 2, "is not a view of the shell"},
+        {{"--open"}, 2, "--open needs a value (VIEW)"},
         {{"--scene", "Loading"}, 2, "one of the app's own scenes"},
         {{"--user-data", at("file")}, 2, "--user-data \"" + at("file") + "\" is not a folder"},
         {{"--user-data", "/dev/null"}, 2, "--user-data \"/dev/null\" is not a folder"},
@@ -115,7 +121,7 @@ TEST_F(CommandLineTest, TheValuesTakenAndTheDefaults) {
 
     // Every option is in the help, each once in the synopsis.
     const std::string help = CommandLine::usage();
-    for (const char* name : {"--headless", "--frames", "--screenshot", "--scene", "--data", "--user-data", "--help"})
+    for (const char* name : {"--headless", "--frames", "--screenshot", "--scene", "--open", "--data", "--user-data", "--help"})
         EXPECT_NE(help.find(std::string("[") + name), std::string::npos) << name;
     for (size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
         EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
@@ -149,6 +155,7 @@ TEST_F(CommandLineTest, TheBuiltAppExitsWithTheStatusAndMessageOfItsCommandLine)
     };
     for (const Case& c : {Case{"--headless --scene Main --user-data " + user, 2, "is one of the app's own scenes"},
                           Case{"--headless --frames 10abc", 2, "not \"10abc\""},
+                          Case{"--headless --open lobby --user-data " + user, 2, "is not a view of the shell (home, games,"},
                           Case{"--headless --user-data /dev/null", 2, "is not a folder"},
                           Case{"--help", 0, "--user-data DIR"}}) {
         SCOPED_TRACE(c.args);

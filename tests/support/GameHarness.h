@@ -21,6 +21,7 @@
 #include "core/QManagers.h"
 #include "core/boot/QMainScene.h"
 #include "core/catalogue/QGamePresetManager.h"
+#include "core/framework/GameOverController.h"
 #include "core/framework/QGameFrameworkBuilder.h"
 #include "core/framework/QScoreManager.h"
 #include "core/scene/QLoadingScene.h"
@@ -40,6 +41,8 @@
 #include "engine/ui/UISystem.h"
 #include "engine/video/VideoClip.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScreenPoints.h"
+#include "tests/support/SeamReset.h"
 
 namespace qtest {
 
@@ -66,8 +69,8 @@ protected:
         resetSeams();
     }
 
-    // "Main" as the app builds it for core: the core managers, a stand-in home view and top
-    // bar on the main canvas, and the game framework.
+    // "Main" for core alone: the core managers, a stand-in home view and top bar on the main
+    // canvas, and the game framework, whose game-over view returns to the stand-in.
     static void buildMain(engine::Scene& scene) {
         QMainScene::build(scene);
         auto& shell = ui();
@@ -80,7 +83,10 @@ protected:
         top->gameObject()->setActive(false);
         shell.TopbarPanelParent = top->gameObject();
         if (!shell.mainCamera) shell.mainCamera = engine::Camera::main();
-        QGameFrameworkBuilder::build(mainCanvas);
+        QGameFrameworkBuilder::Handles h = QGameFrameworkBuilder::build(mainCanvas);
+        // The game-over view's ways back go to the stand-in, as the shell joins them to itself.
+        h.gameOver->returnHomeScreen.add(h.gameOver, [] { ui().OnReturnToHomeScreen(); });
+        h.gameOver->returnWorkoutInfoView.add(h.gameOver, [](int score) { ui().OnReturnWorkoutInfoView(score); });
     }
 
     // Loads "Main" and waits for the catalogue.
@@ -90,18 +96,7 @@ protected:
         rt->stepUntil([] { return QManagers::QGPM && QManagers::QGPM->gameDataReady; }, 120);
     }
 
-    static void resetSeams() {
-        Seam<IQUIManager>::clear();
-        Seam<IQRealtimeDB>::clear();
-        Seam<IQEventManager>::clear();
-        Seam<IQWorkoutManager>::clear();
-        Seam<IQBadgeManager>::clear();
-        Seam<IQUIManager>::resetFallback();
-        Seam<IQRealtimeDB>::resetFallback();
-        Seam<IQEventManager>::resetFallback();
-        Seam<IQWorkoutManager>::resetFallback();
-        Seam<IQBadgeManager>::resetFallback();
-    }
+    static void resetSeams() { resetCoreSeams(); }
 
     // --- the stand-ins ------------------------------------------------------------------
     static IQUIManager::InMemory& ui() { return static_cast<IQUIManager::InMemory&>(Seam<IQUIManager>::fallback()); }
@@ -199,13 +194,7 @@ protected:
         return {p.x, p.y};
     }
     // The screen point at the centre of a UI object (on an overlay canvas).
-    static engine::Vec2 screenPointOf(const engine::GameObject* uiObject) {
-        engine::RectTransform* rt = engine::RectTransform::of(uiObject);
-        if (!rt) return {};
-        engine::UISystem::updateLayout();
-        engine::Rect r = rt->worldRect();
-        return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
-    }
+    static engine::Vec2 screenPointOf(const engine::GameObject* uiObject) { return qtest::screenPointOf(uiObject); }
 
     // --- data before a play -------------------------------------------------------------
     // A stored result at this level, as if an earlier play had landed (score 0, so the game

@@ -29,11 +29,12 @@ constexpr float kHalfWidth = 380, kLowest = -640, kHighest = 380;
 
 } // namespace
 
-void DemoTapGame::registerScene() {
-    SceneManager::registerAddress(kGameId, [](Scene&) {
+void DemoTapGame::registerScene(const std::string& address) {
+    SceneManager::registerAddress(address, [address](Scene&) {
         Canvas* canvas = UI::canvas("DemoCanvas", 10);
         GameObject* root = canvas->gameObject();
         auto* game = GameObject::create("DemoTapGameManager")->addComponent<DemoTapGame>();
+        game->gameId = address;
 
         Button* field = UI::button(root, "Field", "", {1080, 1920}, kField);
         field->rectTransform()->stretchToParent();
@@ -68,7 +69,7 @@ void DemoTapGame::awake() {
     installTutorial();
     if (Button* t = target.get()) t->onClick.add(this, [this] { onTargetTapped(); });
     if (Button* f = field.get()) f->onClick.add(this, [this] { onFieldTapped(); });
-    initBaseOperations(kGameId);
+    initBaseOperations(gameId);
 }
 
 void DemoTapGame::CustomStart() {
@@ -150,7 +151,7 @@ void DemoTapGame::endPlay() {
     if (Button* t = target.get()) t->gameObject()->setActive(false);
     const int total = hits + misses;
     const int accuracy = total > 0 ? hits * 100 / total : 0;
-    Seam<IQRealtimeDB>::get().saveStat(kGameId,
+    Seam<IQRealtimeDB>::get().saveStat(gameId,
                                        {{"numberOfHits", int32_t(hits)}, {"numberOfMisses", int32_t(misses)},
                                         {"accuracy", int32_t(accuracy)}},
                                        {{"0-numberOfHits", "Targets hit"}, {"1-numberOfMisses", "Misses"},

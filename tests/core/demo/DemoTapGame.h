@@ -18,14 +18,16 @@ public:
     static constexpr const char* kMissSound = "Q42_Wrong";
     static constexpr const char* kMusic = "Q42_Background";
 
-    // Registers the scene under its game id.
-    static void registerScene();
+    // Registers the scene under its game id, or under another address (a catalogue id that
+    // has no game of its own yet), whose id the play then reports as its game id.
+    static void registerScene(const std::string& address = kGameId);
     // Adds the game's tutorial (three items) to the catalogue when it is not there.
     static void installTutorial();
 
     engine::Ref<engine::Button> target;  // the moving target
     engine::Ref<engine::Button> field;   // the play area around it (a tap there is a miss)
     engine::Ref<engine::Text> scoreLabel;
+    std::string gameId = kGameId;  // the id the play reports (its scene's address)
 
     int hits = 0;
     int misses = 0;

@@ -203,13 +203,18 @@ TEST_F(SceneFlowTest, ASecondTransitionDuringOneIsRefused) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(SceneFlowTest, AnAddressWithNoSceneKeepsTheShellOnScreen) {
+TEST_F(SceneFlowTest, AnAddressWithNoSceneComesBackToTheShell) {
+    // Through the loading scene, and back.
     scm->LoadSceneAdditiveAddressable("NoSuchGame");
-    EXPECT_TRUE(logged("No scene at address NoSuchGame: staying in the shell"));
-    EXPECT_FALSE(scm->isTransitionRunning());
-    step(10);
+    EXPECT_TRUE(logged("No scene at address NoSuchGame: back to the shell after loading"));
+    ASSERT_TRUE(rt->stepUntil([&] { return loadingScene() != nullptr; }, 10));
+    EXPECT_TRUE(rt->stepUntil([&] { return !scm->isTransitionRunning(); }, 60));
+    EXPECT_TRUE(logged("The scene NoSuchGame could not be loaded: back to the shell"));
+    step();
     EXPECT_EQ(loadingScene(), nullptr);
-    EXPECT_TRUE(ui().calls.empty());
+    EXPECT_TRUE(ui().mainMenuActive);
+    EXPECT_TRUE(ui().MainUIParent->activeSelf());
+    EXPECT_FALSE(scm->activeGameInstance);
 
     // A scene that is gone by the time the load lands: the shell comes back.
     SceneManager::registerAddress("Vanishing", [](Scene&) {});

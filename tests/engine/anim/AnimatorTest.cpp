@@ -132,6 +132,35 @@ TEST_F(AnimatorTest, ParametersConditionsAnyStateAndPlay) {
     EXPECT_NEAR(a->normalizedTime(), 1.5f, 1e-3f);
 }
 
+// A busy animation hidden and shown again: with keepStateOnDisable it resumes in the state
+// and at the time where it was hidden; without it, it starts over from the default state.
+TEST_F(AnimatorTest, KeepStateOnDisableResumesWhereItWas) {
+    auto c = std::make_shared<AnimatorController>();
+    c->addEmptyState("Intro", 0.5f, true);
+    c->addEmptyState("Spin", 1, true);
+    c->addTransition("Intro", "Spin").exitTime(1);
+    for (bool keep : {true, false}) {
+        GameObject* go = GameObject::create(keep ? "kept" : "reset");
+        auto* a = go->addComponent<Animator>(c);
+        a->keepStateOnDisable = keep;
+        step(48);  // 0.5 s of Intro, then 0.3 s of Spin
+        ASSERT_EQ(a->currentStateName(), "Spin");
+        const float before = a->normalizedTime();
+        go->setActive(false);
+        step(30);
+        go->setActive(true);
+        if (keep) {
+            EXPECT_EQ(a->currentStateName(), "Spin");
+            EXPECT_NEAR(a->normalizedTime(), before, 1e-4f);
+            step(6);
+            EXPECT_NEAR(a->normalizedTime(), before + 0.1f, 1e-3f);
+        } else {
+            EXPECT_EQ(a->currentStateName(), "Intro");
+            EXPECT_NEAR(a->normalizedTime(), 0, 1e-4f);
+        }
+    }
+}
+
 TEST_F(AnimatorTest, ClipEventsColourActiveAndPlayer) {
     std::vector<std::string> events;
     Color tint;

@@ -113,4 +113,19 @@ TEST_F(RectLayout, OffsetsSizeAndLocalMovesStayConsistent) {
     EXPECT_NEAR(child->worldRect().y, 100 * s, 0.01f);
 }
 
+// A copy of a template made under a parent of another size is placed by its anchors there.
+TEST_F(RectLayout, ACopyUnderAnotherParentKeepsItsAnchoring) {
+    Canvas* c = UI::canvas("Canvas");
+    RectTransform* templates = RectTransform::create("Templates");
+    RectTransform* templ = RectTransform::create("Panel", templates->gameObject());
+    UI::place(templ, {0.5f, 1}, {0.5f, 1}, {0, -300}, {400, 200}, {0.5f, 1});
+    GameObject* copy = GameObject::instantiate(*templ->gameObject(), c->gameObject());
+    RectTransform* rt = RectTransform::of(copy);
+    UISystem::updateLayout();
+    EXPECT_NEAR(rt->anchoredPosition().y, -300, 1e-3f);
+    const float s = c->scaleFactor();
+    EXPECT_NEAR(rt->worldRect().yMax(), (1920 - 300) * s, 0.01f);
+    EXPECT_NEAR(rt->worldRect().center().x, 540 * s, 0.01f);
+}
+
 } // namespace

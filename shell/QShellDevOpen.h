@@ -1,0 +1,32 @@
+#pragma once
+// The developer option `quorvel --open VIEW`: once the shell has built its views from the
+// first snapshot, opens one of them. Without a stored user it first signs in anonymously
+// (no onboarding flag is set), as it does for `--scene` so that a scene opened by address
+// has a user to save for.
+//
+// Views: home, games, workouts, lab, settings (the tabs), game-info:ID, how-to-play:ID and
+// offline.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/routine/Routine.h"
+
+class QShellDevOpen : public engine::Component {
+public:
+    std::string view;  // empty: only the sign-in
+
+    // Adds the option to the main scene being built.
+    static QShellDevOpen* build(const std::string& view);
+    // Whether the option knows the view ("game-info:" and "how-to-play:" need an id).
+    static bool isKnownView(const std::string& view);
+    // The views, for the command line's help.
+    static std::vector<std::string> viewNames();
+
+    void start() override;
+    // Opens the view now; false (logged) when it cannot.
+    bool open(const std::string& view);
+
+private:
+    engine::Routine run();
+};

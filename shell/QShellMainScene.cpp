@@ -1,0 +1,14 @@
+#include "shell/QShellMainScene.h"
+
+#include "cloud/QCloudScene.h"
+#include "core/boot/QMainScene.h"
+#include "core/framework/QGameFrameworkBuilder.h"
+#include "shell/ui/QShellSceneBuilder.h"
+#include "shell/ui/QUIManager.h"
+
+void QShellMainScene::build(engine::Scene& scene) {
+    QMainScene::build(scene);
+    QCloudScene::build(scene);
+    QUIManager* ui = QShellSceneBuilder::build(scene);
+    QGameFrameworkBuilder::build(ui->mainCanvas.get());
+}

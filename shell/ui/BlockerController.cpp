@@ -1,0 +1,5 @@
+#include "shell/ui/BlockerController.h"
+
+void BlockerController::start() {
+    if (engine::Animator* a = loadingAnimator.get()) a->keepStateOnDisable = true;
+}

@@ -1,0 +1,233 @@
+#pragma once
+// QUIManager: the one controller of the main scene's user interface. It owns the five
+// bottom tabs and their views, the panel groups by account kind, the hosts the game
+// framework borrows while a game runs (main canvas, main view root, in-game top bar,
+// game-over view, count-down, main camera), and the build of the views from the user's
+// first snapshot. Reached through QManagers::QUIM and QUIManager::inst; core reaches it
+// through Seam<IQUIManager>, the account manager through Seam<IAuthShell>.
+//
+// The shell's scene builder (QShellSceneBuilder) makes the views and sets the fields; the
+// manager wires the buttons when it starts. Its operations are split by view over several
+// files: QUIManager.cpp (fields, wake, start, view parents, panels by account kind, the
+// seams, blinking), _Tabs (tab switch and scroll resets), _Snapshot (the first-snapshot
+// build), _Games (games view and cards), _GameInfo (game info, how-to-play and the play
+// path), _TopBar (in-game top bar, exit, survey and the returns from the game-over view),
+// _Offline (offline panel, offline games, the streak report's close).
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cloud/auth/IAuthShell.h"
+#include "core/kit/KitDateTime.h"
+#include "core/models/GameModel.h"
+#include "core/models/eGameCategoryFilterType.h"
+#include "core/models/eTabMenu.h"
+#include "core/seams/IQUIManager.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Task.h"
+#include "engine/render/Sprite.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "shell/ui/GameCategoryOrder.h"
+#include "shell/ui/QShellLayout.h"
+
+namespace engine {
+class VideoClip;
+}
+class GameCategoryFilterButton;
+class GameSelectorController;
+class GameTagController;
+class GamesViewCategoryContainer;
+class HowToPlayViewController;
+class TabButon;
+
+class QUIManager : public engine::Component, public IQUIManager {
+public:
+    template <class T>
+    using R = engine::Ref<T>;
+    template <class T>
+    using Refs = std::vector<engine::Ref<T>>;
+
+    static inline R<QUIManager> inst;
+
+    static constexpr float kViewFadeSeconds = 0.5f;
+    static constexpr float kTabMoveSeconds = 0.2f;
+    static constexpr float kPlayButtonFadeSeconds = 1.5f;
+    static constexpr const char* kWholeOnboardingFlag = "wholeOnboarding";
+    // The sprite labels of the games' pictures, each sprite named by its game id.
+    static constexpr const char* kGameCoversLabel = "GameCovers";
+    static constexpr const char* kGameInfoCoversLabel = "GameInfoCovers";
+    static constexpr const char* kGameSmallIconsLabel = "GameSmallIcons";
+    static constexpr const char* kVideoAddressPrefix = "Assets/Videos/";
+
+    // ---- tabs (the camera, canvas, view root, top bar, game-over view and count-down are
+    //      IQUIManager's fields: mainCamera, mainCanvas, MainUIParent, TopbarPanelParent,
+    //      GameOverParentView, countDownController, OnFinishCountDownIntro) ----
+    R<engine::Button> HomeButton, GamesButton, WorkoutsButton, LabButton, SettingsButton;
+    Refs<TabButon> TabMenuButtons;  // index = eTabMenu value
+    R<engine::Text> tmHome, tmGames, tmSettings;
+    Refs<engine::RectTransform> tabViewsParents;  // index = eTabMenu value
+    engine::Vec3 viewParentActivePosition{0, 0, 0};
+    engine::Vec3 viewParentDeactivePosition{1200, 0, 0};
+    eTabMenu tabMenuLastState = eTabMenu::Workouts;
+    Refs<engine::ScrollRect> MainUIScrollRectsList, GamesViewScrollRectsList, WorkoutScrollRects, LABScrollRects;
+    Refs<engine::GameObject> anonymousPanelParents, memberPanelParents;
+    // Message colours of the account dialogs: 0 for a failure, 1 for a success.
+    std::array<engine::Color, 2> dialogColors{QShellPalette::danger, QShellPalette::success};
+    bool isGameViewSelectorsCreated = false;
+
+    // ---- games view and cards ----
+    R<GameSelectorController> bsGameSelector;  // card template
+    // 0 to 4: the containers of the main categories; 5: the container of all games.
+    Refs<engine::RectTransform> gameScreenCategoriesParents;
+    Refs<GameSelectorController> gameViewCreatedGameSelectors;
+    std::vector<GameCategoryOrder> GameCategoryParentsList;
+    Refs<GamesViewCategoryContainer> GamesViewCategoryContainers;
+    Refs<GameCategoryFilterButton> gameCategoryFilterButtons;
+    Refs<engine::ScrollRect> GamesViewCategoryScrollRectsList;
+    Refs<GameSelectorController> gameViewGamesList;  // cards placed in the scene itself
+
+    // ---- game info, how-to-play and game launch ----
+    GameModel selectedGameForInfoViewModel;
+    R<engine::GameObject> gameInfoViewParent;
+    R<engine::Image> GameInfoViewGameImage;
+    R<engine::Text> gameInfoViewName, gameInfoViewDescription, gameInfoHighestScore;
+    R<engine::Text> gameInfoViewBestStat, gameInfoViewBestStatDescription;
+    R<engine::Button> gameInfoViewBackButton, gameInfoViewPlayButton, gameInfoViewHowToPlayButton;
+    R<engine::GameObject> gameInfoViewTagParent;
+    R<GameTagController> gameTagInstance;  // tag chip template
+    Refs<GameTagController> gameTags;
+    std::vector<engine::SpritePtr> gameTagIcons;  // index = eGameSubCategory value
+    Refs<engine::Button> didYouEnjoyButtons;
+    std::array<engine::SpritePtr, 2> didYouEnjoyButtonSprites;  // 0 not enjoyed, 1 enjoyed
+    R<engine::GameObject> howToPlayViewParent;
+    R<::HowToPlayViewController> HowToPlayViewController;
+    engine::Task<std::shared_ptr<engine::VideoClip>> currentHowToPlayVideoDownloadingTask;
+    R<engine::GameObject> workoutInfoViewParent;
+
+    // ---- in-game top bar, exit and the survey ----
+    R<engine::Button> TopbarExitGameButton;
+    R<engine::Text> TopbarTimerTitle, TopbarTimerText;
+    R<engine::GameObject> cancellationSurveyContainer;
+    std::string lastCancelledGame;
+
+    // ---- offline panel and the weekly streak report ----
+    R<engine::GameObject> offlinePanelParent;
+    R<engine::GameObject> steakWeeklyReportContainer;
+
+    // ---- life ----
+    QUIManager();
+    ~QUIManager() override;
+    void awake() override;
+    void start() override;
+    // Registers the manager as the shell's side of core and of the account manager (the
+    // scene builder calls it too, so that what is built after the shell finds it at once).
+    void registerSeams();
+
+    // ---- tabs, views and panels ----
+    void handleTabMenuClick(eTabMenu tab);
+    void setStateOfViewParent(engine::GameObject* parent, bool isActive, bool doNotAnimate) override;
+    void setStateOfMainMenu(bool isActive) override;
+    void controlUIPanels();
+    void closeAllPanelParents();
+    // Server milliseconds as the device's local date and time.
+    static Kit::KitDateTime::Date calculateDate(int64_t epochMs);
+    void handleScrollResetByTabMenuType(eTabMenu tab);
+    void resetScrollViewItems(const Refs<engine::ScrollRect>& scrollRects);
+    void fireScrollReset(engine::ScrollRect* scrollRect);
+    void handleTextOfTabMenu();
+    void StartButtonBlinking(engine::Button* button, float max, float min, float duration) override;
+    void StopButtonBlinking(engine::Button* button);
+    void ShowSelectedLanguage() override;
+    // The tab buttons' actions (the Games and Lab buttons run their pre-steps first).
+    void onHomeButtonClicked();
+    void onGamesButtonClicked();
+    void onWorkoutsButtonClicked();
+    void onLabButtonClicked();
+    void onSettingsButtonClicked();
+
+    // ---- the first-snapshot build ----
+    void generateGameViewSelectors();
+    void GetAddressableIcons();
+
+    // ---- games view and cards ----
+    void generateGameSelectors(Refs<GameSelectorController>& cards, const Refs<engine::RectTransform>& parents);
+    void filterCategory(eGameCategoryFilterType filterType);
+    void resetGamesActivateStatus();
+    void StartRandomGameButtonClicked();
+    void startRandomGame();
+    void startSelectedGame(const std::string& gameId);
+
+    // ---- game info, how-to-play and game launch ----
+    void activateGameInfoViewModel(const GameModel& model);
+    void persistGameInfoViewWithGameModel(const GameModel& model);
+    void loadGameInfoImageAddressable(const GameModel& model);
+    void persistGameTagsFromGameViewModel(const GameModel& model);
+    void UpdateDidYouEnjoyPanels(const std::string& gameId);
+    engine::Task<void> OnEnjoyedThisGameButtonClicked(engine::Button* button);
+    void startGameFromInfoViewComponent();
+    void activateHowToPlayView(const GameModel& model);
+    void persistHowToPlayViewModelAddressable(const GameModel& model);
+    void startGameFromHowToPlayViewComponent();
+    // Disables the button, sets its image to 0.1 and fades it to 1 over 1.5 s (in-sine),
+    // enabling it again at the end.
+    static void fadeInPlayButton(engine::Button* button);
+
+    // ---- in-game top bar, exit, survey and the returns from the game-over view ----
+    void SetInGameTopbarTimerText(const std::string& text) override;
+    void SetInGameTopbarTimerStatus(bool isVisible) override;
+    void onGameExitClick();
+    void onCancellationSurveyAnswered(int index);
+    void OnDisplayGameOverView() override;
+    void OnReturnToHomeScreen() override;
+    void OnGameOverCheckOutLabButtonClicked();
+    void OnReturnWorkoutInfoView(int score) override;
+
+    // ---- offline panel and small pieces ----
+    void ControlOfflinePanel(bool isActive);
+    void StartOfflineGame(const std::string& gameId);
+    void ReconnectButtonClicked();
+    void onCloseStreakReportClicked();
+
+    // ---- the account manager's view of the shell ----
+    bool CheckIfWholeOnboardingCompleted() const;
+    void SetUserRegisteredBadgeEarned();
+    void ResetAllBadges();
+
+    // The weekday (Sunday 0) of the server time the first-snapshot build ran with; -1
+    // before it.
+    int firstSnapshotWeekday() const { return firstSnapshotWeekday_; }
+
+private:
+    class AuthShell;
+
+    // Start steps.
+    void setListenersOfTabMenuButtons();
+    void registerGameInfoViewButtons();
+    void registerTopbarButtons();
+    void registerGameOverReturns();
+    void registerSnapshotHandlers();
+    void registerUserLoggedHandlers();
+
+    engine::Routine buildFromFirstSnapshot();
+    engine::Routine scrollReset(engine::Ref<engine::ScrollRect> scrollRect);
+    void setTabButtonStates(eTabMenu tab);
+    void placeTabViews(eTabMenu tab);
+    bool isCatalogueReady() const;
+
+    std::unique_ptr<AuthShell> authShell_;
+    engine::EventHandle snapshotBuildHandle_ = 0;
+    engine::EventHandle userLoggedHandle_ = 0;
+    engine::EventHandle offlineHandle_ = 0;
+    int firstSnapshotWeekday_ = -1;
+    unsigned snapshotCount_ = 0;  // snapshots seen since start
+    bool started_ = false;
+};
