@@ -7,10 +7,12 @@
 
 // One include per game (kept sorted; each game adds its own line).
 // @game-includes
+#include "games/Math/Q14_SceneBuilder.h"
 
 void registerGameScenes() {
     // One line per game (kept sorted; each game adds its own line).
     // @game-registrations
+    Q14_SceneBuilder::registerScene();
 }
 
 namespace games {

@@ -1,6 +1,10 @@
 #include "games/common/scene/SceneKit.h"
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 
@@ -74,6 +78,25 @@ Text* label(GameObject* parent, const std::string& name, const std::string& s, i
     t->rectTransform()->setAnchoredPosition(pos);
     t->raycastTarget = false;
     return t;
+}
+
+SpritePtr markSprite(bool correct, int d) {
+    static SpriteCache cache;
+    d = std::clamp(d, 16, 512);
+    return cache.get((correct ? "tick" : "cross") + std::to_string(d), [&] {
+        auto t = std::make_shared<Texture>(d, d);
+        Painter p(*t);
+        const float s = static_cast<float>(d), th = s * 0.12f;
+        p.circle({s * 0.5f, s * 0.5f}, s * 0.5f - 1, correct ? Color::rgba8(46, 184, 92) : Color::rgba8(226, 64, 64));
+        if (correct) {
+            p.line({s * 0.27f, s * 0.52f}, {s * 0.44f, s * 0.69f}, th, Color::white());
+            p.line({s * 0.44f, s * 0.69f}, {s * 0.74f, s * 0.33f}, th, Color::white());
+        } else {
+            p.line({s * 0.32f, s * 0.32f}, {s * 0.68f, s * 0.68f}, th, Color::white());
+            p.line({s * 0.68f, s * 0.32f}, {s * 0.32f, s * 0.68f}, th, Color::white());
+        }
+        return Sprite::create(t, correct ? "Tick" : "Cross");
+    });
 }
 
 } // namespace games::scene

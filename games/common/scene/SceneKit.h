@@ -88,4 +88,8 @@ engine::Text* label(engine::GameObject* parent, const std::string& name, const s
                     engine::Color color, engine::Vec2 anchoredPosition, engine::Vec2 size,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 
+// An answer mark: a round badge, green with a white tick for a correct answer, red with a
+// white cross for a wrong one (cached by its parameters).
+engine::SpritePtr markSprite(bool correct, int diameter = 128);
+
 } // namespace games::scene
