@@ -45,13 +45,8 @@ void Q14_Tile::ChooseNumber() {
     ui->animateSlot(slot);
 
     // The number swells in the result colour, comes back white and hides.
-    RectTransform* rt = label->rectTransform();
     finishAnimation();
-    _sequence = Tweens::sequence(label);
-    _sequence.append(tweenScale(rt, kPopScale, kPopSeconds))
-        .join(tweenColor(label, ui->resultColor, kPopSeconds))
-        .append(tweenScale(rt, 1.0f, kPopSeconds))
-        .join(tweenColor(label, Color::white(), kPopSeconds))
+    _sequence = Q14_UIManager::swell(label, kPopScale, ui->resultColor, Color::white(), kPopSeconds)
         .onComplete([this] { showNumber(false); })
         .bindTo(this);
 }

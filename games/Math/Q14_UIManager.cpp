@@ -82,13 +82,8 @@ void Q14_UIManager::clearSlots() {
 
 void Q14_UIManager::animateSlot(Text* slot) {
     if (!slot) return;
-    RectTransform* rt = slot->rectTransform();
     Tweens::kill(slot, true);
-    Tween seq = Tweens::sequence(slot);
-    seq.append(tweenScale(rt, 1.2f, 0.3f))
-        .join(tweenColor(slot, resultColor, 0.3f))
-        .append(tweenScale(rt, 1.0f, 0.3f))
-        .join(tweenColor(slot, Color::white(), 0.3f))
+    swell(slot, 1.2f, resultColor, Color::white(), 0.3f)
         .onComplete([this] {
             if (Text* a = txtNumber.get()) a->setColor(numberColor);
             if (Text* b = txtNumber2.get()) b->setColor(numberColor);
@@ -107,11 +102,16 @@ void Q14_UIManager::pulseSubmit() {
 void Q14_UIManager::pulseResult() {
     Text* t = txtResult.get();
     if (!t) return;
-    RectTransform* rt = t->rectTransform();
     Tweens::kill(t, true);
-    Tween seq = Tweens::sequence(t);
-    seq.append(tweenScale(rt, 1.3f, 0.5f))
-        .join(tweenColor(t, kCorrectGreen, 0.5f))
-        .append(tweenScale(rt, 1.0f, 0.5f))
-        .join(tweenColor(t, resultColor, 0.5f));
+    swell(t, 1.3f, kCorrectGreen, resultColor, 0.5f);
+}
+
+Tween Q14_UIManager::swell(Text* label, float scale, Color to, Color back, float seconds) {
+    RectTransform* rt = label->rectTransform();
+    Tween seq = Tweens::sequence(label);
+    seq.append(tweenScale(rt, scale, seconds))
+        .join(tweenColor(label, to, seconds))
+        .append(tweenScale(rt, 1.0f, seconds))
+        .join(tweenColor(label, back, seconds));
+    return seq;
 }

@@ -48,6 +48,9 @@ public:
     void pulseSubmit();
     // The result label's pulse for a correct answer.
     void pulseResult();
+    // A label's swell: it grows to `scale` while its colour blends to `to`, then comes back to
+    // its size while blending to `back`, `seconds` each way (a sequence targeting the label).
+    static engine::Tween swell(engine::Text* label, float scale, engine::Color to, engine::Color back, float seconds);
 
 private:
     engine::Tween resultAnimation_;

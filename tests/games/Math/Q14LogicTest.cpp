@@ -27,6 +27,21 @@ int32_t upperBound(char op, int32_t level) {
 }
 int32_t lowerBound(char op, int32_t level) { return op == '+' ? level : 1; }
 
+// A round's result and first numbers, drawn as the controller draws them, from a seed.
+struct Drawn {
+    int32_t result = 0;
+    std::vector<int32_t> first;
+};
+Drawn drawRound(char op, int32_t level, uint64_t seed) {
+    Random::seed(seed);
+    Q14_NumberGenerator gen;
+    gen.questionCount = level + 2;
+    Drawn d;
+    d.result = gen.GetRandomResult(op, level, upperBound(op, level));
+    d.first = gen.GetFirstNumbers(lowerBound(op, level), upperBound(op, level), level, d.result, op);
+    return d;
+}
+
 TEST_F(Q14LogicTest, LevelRecordsAndTheOperationOfEachLevel) {
     Q14_GameManager gm;
     gm.GenerateLevels();
@@ -51,13 +66,8 @@ TEST_F(Q14LogicTest, EveryDrawnPairCompletesTheEquation) {
         for (int32_t level = 1; level <= 10; ++level) {
             for (uint64_t seed : {1u, 7u, 99u, 2024u}) {
                 SCOPED_TRACE(testing::Message() << op << " level " << level << " seed " << seed);
-                Random::seed(seed);
-                Q14_NumberGenerator gen;
-                gen.questionCount = level + 2;
-                const int32_t max = upperBound(op, level);
-                const int32_t result = gen.GetRandomResult(op, level, max);
-                auto first = gen.GetFirstNumbers(lowerBound(op, level), max, level, result, op);
-                auto second = gen.GetSecondNumbers(first, result, op);
+                const auto [result, first] = drawRound(op, level, seed);
+                auto second = Q14_NumberGenerator{}.GetSecondNumbers(first, result, op);
                 ASSERT_EQ(static_cast<int>(first.size()), level + 2);
                 ASSERT_EQ(second.size(), first.size());
                 for (size_t i = 0; i < first.size(); ++i) {
@@ -104,12 +114,8 @@ TEST_F(Q14LogicTest, TheDuplicateBudgetLetsARepeatThroughOnlyAfterFiveRejections
         for (int32_t level : {1, 5, 10}) {
             for (uint64_t seed = 1; seed <= 30; ++seed) {
                 SCOPED_TRACE(testing::Message() << op << " level " << level << " seed " << seed);
-                Random::seed(seed);
-                Q14_NumberGenerator gen;
-                gen.questionCount = level + 2;
                 const int32_t max = upperBound(op, level);
-                const int32_t result = gen.GetRandomResult(op, level, max);
-                auto drawn = gen.GetFirstNumbers(lowerBound(op, level), max, level, result, op);
+                const auto [result, drawn] = drawRound(op, level, seed);
                 // The same stream again, through the model.
                 Random::seed(seed);
                 Q14_NumberGenerator replay;

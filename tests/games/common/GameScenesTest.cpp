@@ -75,4 +75,9 @@ TEST_F(GameScenesTest, ASharedIdWithOneVersionBuiltOpensThatVersion) {
     EXPECT_EQ(open("Q1"), "Q1;");
 }
 
+TEST_F(GameScenesTest, EveryGameOpensUnderItsId) {
+    registerGameScenes();
+    for (const char* id : {"Math", "Ru_Dozu_Ro_Dadov"}) EXPECT_TRUE(engine::SceneManager::hasAddress(id)) << id;
+}
+
 } // namespace
