@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "games/common/GameStats.h"
 #include "games/common/controller/ControllerGame.h"
 #include "tests/support/GameHarness.h"
@@ -58,6 +59,17 @@ protected:
     }
 
     static int32_t levelOf(const ControllerGame& c) { return c._level; }
+
+    // The camera that draws last: a game's own camera while its scene is loaded.
+    static engine::Camera* gameCamera() {
+        auto cams = engine::Camera::allCameras();
+        return cams.empty() ? nullptr : cams.back();
+    }
+    // The screen point of a world object seen through the game's camera.
+    static engine::Vec2 screenPointOfObject(const engine::GameObject* go) {
+        engine::Camera* cam = gameCamera();
+        return cam && go ? screenPointOfWorld(*cam, go->transform()->position()) : engine::Vec2{};
+    }
 
     // A statistic's counter as the controller would store it now; none for a key it does
     // not store or a value that is not a whole number.
