@@ -65,8 +65,9 @@ void Q3_ShapeCard::onDrag(PointerEventData& e) {
 }
 
 void Q3_ShapeCard::onPointerUp(PointerEventData&) {
-    if (!takesInput()) return;
+    // The sparkle of a drag that the round's end cut short stops too.
     if (ParticleSystem* fx = _effect.get()) fx->stop();
+    if (!takesInput()) return;
     Q3_GameManager* gm = _gameManager.get();
     const int side = sideOf(_currentPosition.x);
     if (side == 0) {
