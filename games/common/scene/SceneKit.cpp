@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2DRaycaster.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +27,8 @@ Camera* gameCamera(const CameraOptions& o, const std::string& name) {
     cam->backgroundColor = o.background;
     cam->clearFlags = CameraClearFlags::SolidColor;
     cam->depth = kGameCameraDepth;
+    // World objects with 2D colliders take pointer events through this camera.
+    go->addComponent<Physics2DRaycaster>()->eventCamera = cam;
     return cam;
 }
 
@@ -51,7 +55,10 @@ SpriteRenderer* worldSprite(GameObject* parent, const std::string& name, SpriteP
         sr->drawMode = SpriteDrawMode::Sliced;
         sr->size = o.size;
     }
-    (void)o.pointerTarget;
+    if (o.pointerTarget) {
+        auto* box = go->addComponent<BoxCollider2D>();
+        box->setSize(sr->localRect().size());
+    }
     return sr;
 }
 
@@ -59,6 +66,7 @@ void setDrawnSize(SpriteRenderer* sprite, Vec2 size) {
     if (!sprite) return;
     sprite->drawMode = SpriteDrawMode::Sliced;
     sprite->size = size;
+    if (auto* box = sprite->getComponent<BoxCollider2D>()) box->setSize(size);
 }
 
 Text* worldLabel(GameObject* parent, const std::string& name, const std::string& s, Vec2 size, int fontSize, Color color,

@@ -1,7 +1,9 @@
 // The scene pieces every game is built from.
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/render/SpriteFactory.h"
 #include "games/common/scene/SceneKit.h"
 #include "games/common/scene/TimerTexts.h"
@@ -62,6 +64,34 @@ TEST_F(SceneKitTest, TheGameCameraDrawsOverTheMainCameraAndItsWorldShowsSpritesA
     EXPECT_LT(corner.r, 0.1f);
     Color bg = shot->colorAtScreenPoint(20, 20);  // the game camera's background, not the main camera's
     EXPECT_LT(bg.r, 0.1f);
+}
+
+struct Clicks : Component, IPointerClickHandler {
+    int count = 0;
+    void onPointerClick(PointerEventData&) override { ++count; }
+};
+
+TEST_F(SceneKitTest, AWorldSpriteMadeAPointerTargetTakesClicksThroughTheGameCamera) {
+    Camera* cam = games::scene::gameCamera({.orthographicSize = 6});
+    SpriteRenderer* card = games::scene::worldSprite(nullptr, "Card", SpriteFactory::roundedRect(12),
+                                                     {.position = {1, 0, 0}, .size = {1, 1}, .pointerTarget = true});
+    auto* clicks = card->gameObject()->addComponent<Clicks>();
+    auto click = [&](Vec3 world) {
+        Vec3 p = cam->worldToScreenPoint(world);
+        Input::pointerDown(0, {p.x, p.y});
+        step();
+        Input::pointerUp(0, {p.x, p.y});
+        step();
+    };
+    step();
+    click({1, 0, 0});
+    EXPECT_EQ(clicks->count, 1);
+    click({1.8f, 0, 0});  // outside the 1 x 1 card
+    EXPECT_EQ(clicks->count, 1);
+    games::scene::setDrawnSize(card, {2, 1});
+    step();
+    click({1.8f, 0, 0});  // the collider grew with the card
+    EXPECT_EQ(clicks->count, 2);
 }
 
 } // namespace
