@@ -86,9 +86,9 @@ void Q14_SceneBuilder::build(Scene&) {
     ui->txtOpSign = panelText(panel, "OperationSign", "+", 60, Color::white(), {-115, 48}, {80, 96});
     ui->txtNumber2 = panelText(panel, "Number2", Q14_UIManager::kEmptySlot, 60, d.numberColor, {-25, 48}, {96, 96});
     panelText(panel, "Equals", "=", 60, Color::white(), {62, 48}, {70, 96});
-    ui->txtResult = panelText(panel, "Result", "", 66, d.resultColor, {150, 48}, {110, 96});
+    ui->txtResult = panelText(panel, "Result", "", 66, d.resultColor, {138, 48}, {110, 96});
     Image* mark = UI::image(panel, "ResultMark", Color::white(), kit::markSprite(true), {72, 72});
-    mark->rectTransform()->setAnchoredPosition({238, 48});
+    mark->rectTransform()->setAnchoredPosition({240, 48});
     mark->raycastTarget = false;
     ui->resultImg = mark;
     ui->resultSprites = {kit::markSprite(false), kit::markSprite(true)};

@@ -15,7 +15,7 @@ public:
         engine::Vec3 tileStartPos{-1.8f, 2.0f, 1};  // the top-left tile, in the grid's space
         engine::Vec2 tileSize{0.64f, 0.72f};
         engine::Color tileColor = engine::Color::rgba8(58, 88, 168);
-        int tileFontSize = 46;
+        int tileFontSize = 40;
         engine::Vec3 gridStartPos{0, -12, 0};
         engine::Vec3 gridMidPos{0, 0.9f, 0};
         engine::Vec3 gridExitPos{-9, 0.9f, 0};

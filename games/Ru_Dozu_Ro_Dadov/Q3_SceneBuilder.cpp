@@ -142,8 +142,8 @@ GameObject* makePop(GameObject* parent) {
     ps->startLifetime = 0.5f;
     ps->startSpeedMin = 2, ps->startSpeedMax = 4.5f;
     ps->startSizeMin = 0.1f, ps->startSizeMax = 0.22f;
-    ps->startColor = Color::white();
-    ps->endColor = Color::rgba8(255, 220, 120, 0);
+    ps->startColor = Color::rgba8(255, 222, 110);
+    ps->endColor = Color::rgba8(255, 246, 200, 0);
     ps->sortingOrder = kPopOrder;
     ps->play();
     GameObject::destroy(go, 1.0f);
@@ -194,6 +194,10 @@ void Q3_SceneBuilder::build(Scene&) {
     kit::label(hints->gameObject(), "SeenHint", "SEEN \u25B6", 56, Color::rgba8(255, 255, 255, 200), {330, 0}, {400, 110});
     hints->gameObject()->setActive(false);
     ui->swipeHints = hints->gameObject();
+    Text* remember = kit::label(root, "MemoryHint", "Remember the shapes", 60, Color::rgba8(255, 255, 255, 210), {0, 560},
+                                {900, 100});
+    remember->gameObject()->setActive(false);
+    ui->memoryHint = remember->gameObject();
     Image* sign = UI::panel(root, "TimeOverSign", Color::rgba8(226, 78, 60), 40, {700, 190});
     sign->raycastTarget = false;
     Text* signText = kit::label(sign->gameObject(), "Text", "Time is up", 84, Color::white(), {0, 0}, {680, 170});

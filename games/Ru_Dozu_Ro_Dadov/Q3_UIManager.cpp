@@ -16,6 +16,8 @@ void Q3_UIManager::update() {
         if (Text* t = _txtLevelTimer.get()) t->setText(text);
     }
     if (GameObject* hints = swipeHints.get(); hints && hints->activeSelf() != running) hints->setActive(running);
+    const bool shapesPass = !running && !gm->playEnded() && gm->playStarted() && gm->instantiatedShapeCards.empty();
+    if (GameObject* hint = memoryHint.get(); hint && hint->activeSelf() != shapesPass) hint->setActive(shapesPass);
 }
 
 void Q3_UIManager::showTimeOver(bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 // Q3's interface: the round timer label (the whole seconds left while the cards take input, a
-// blank otherwise), the "Time is up" sign, and the swipe hints beside the cards.
+// blank otherwise), the "Time is up" sign, the swipe hints beside the cards and the hint to
+// remember the shapes while they pass.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -15,6 +16,7 @@ public:
     engine::Ref<engine::GameObject> _spTimeOver;  // the time-over sign
     engine::Ref<engine::Text> _txtLevelTimer;
     engine::Ref<engine::GameObject> swipeHints;   // shown while the cards take input
+    engine::Ref<engine::GameObject> memoryHint;   // shown while the shapes pass
 
     void update() override;
     void showTimeOver(bool shown);
