@@ -185,7 +185,7 @@ void Q3_SceneBuilder::build(Scene&) {
     Canvas* canvas = kit::gameCanvas("Q3_Canvas");
     GameObject* root = canvas->gameObject();
     auto* ui = root->addComponent<Q3_UIManager>();
-    Text* timer = kit::label(root, "LevelTimer", " ", 120, Color::white(), {0, 712}, {500, 150});
+    Text* timer = kit::label(root, "LevelTimer", " ", 120, Color::white(), {0, 694}, {500, 150});
     timer->setBold(true);
     ui->_txtLevelTimer = timer;
     RectTransform* hints = UI::object(root, "SwipeHints", {1080, 120});
