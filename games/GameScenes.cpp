@@ -1,9 +1,81 @@
 #include "games/GameScenes.h"
 
+#include <map>
+
+#include "engine/core/Log.h"
+#include "services/Settings.h"
+
 // One include per game (kept sorted; each game adds its own line).
 // @game-includes
+#include "games/Math/Q14_SceneBuilder.h"
+#include "games/Ru_Dozu_Ro_Dadov/Q3_SceneBuilder.h"
 
 void registerGameScenes() {
     // One line per game (kept sorted; each game adds its own line).
     // @game-registrations
+    Q14_SceneBuilder::registerScene();
+    Q3_SceneBuilder::registerScene();
 }
+
+namespace games {
+
+namespace {
+
+struct SharedVersions {
+    engine::SceneBuilder levelBehaviour;
+    engine::SceneBuilder controller;
+};
+
+std::map<std::string, SharedVersions>& sharedVersions() {
+    static std::map<std::string, SharedVersions> versions;
+    return versions;
+}
+
+// The id's address builds the version picked when the scene is built, so that a changed
+// setting takes effect at the next load.
+void registerSharedAddress(const std::string& gameId) {
+    engine::SceneManager::registerAddress(gameId, [gameId](engine::Scene& scene) {
+        auto it = sharedVersions().find(gameId);
+        if (it == sharedVersions().end()) return;
+        const SharedVersions& v = it->second;
+        const bool controller = opensControllerVersion(gameId);
+        const engine::SceneBuilder& picked = controller ? v.controller : v.levelBehaviour;
+        if (picked) {
+            picked(scene);
+            return;
+        }
+        engine::Log::warning("The " + std::string(controller ? "controller" : "level-behaviour") + " version of " + gameId +
+                             " is not built: its other version opens");
+        const engine::SceneBuilder& other = controller ? v.levelBehaviour : v.controller;
+        if (other) other(scene);
+    });
+}
+
+} // namespace
+
+void registerLevelBehaviourVersion(const std::string& gameId, engine::SceneBuilder builder) {
+    sharedVersions()[gameId].levelBehaviour = std::move(builder);
+    registerSharedAddress(gameId);
+}
+
+void registerControllerVersion(const std::string& gameId, const std::string& launcherAddress, engine::SceneBuilder builder) {
+    sharedVersions()[gameId].controller = builder;
+    if (!launcherAddress.empty()) engine::SceneManager::registerAddress(launcherAddress, std::move(builder));
+    registerSharedAddress(gameId);
+}
+
+bool opensControllerVersion(const std::string& gameId) {
+    auto list = services::Settings::find(kControllerVersionSetting);
+    if (!list) return false;
+    if (!list->is_array()) {
+        engine::Log::warning(std::string("The setting ") + kControllerVersionSetting + " is not a list of game ids: ignored");
+        return false;
+    }
+    for (const auto& id : *list)
+        if (id.is_string() && id.get<std::string>() == gameId) return true;
+    return false;
+}
+
+void clearSharedGameVersions() { sharedVersions().clear(); }
+
+} // namespace games

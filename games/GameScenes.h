@@ -5,5 +5,36 @@
 //
 // Each game adds one include and one line to registerGameScenes() in GameScenes.cpp; a test
 // registers only the game it plays (its own registerScene()).
+//
+// Shared game ids: "Rurudi_Zurezudazo" and "Ziruz_Erozoro" each have a level-behaviour and a
+// controller version, which share the id's saved level, scores and statistics (both pass the
+// id to initBaseOperations). The id opens its level-behaviour version, unless the setting
+// "controllerVersionGameIds" of data/settings.json (a list of game ids) lists it; then it
+// opens its controller version. The controller versions also open under their own addresses
+// ("Q1", "Q31") from the developer launcher. Each version registers itself:
+//
+//   registerLevelBehaviourVersion("Ziruz_Erozoro", buildZiruzErozoro);
+//   registerControllerVersion("Ziruz_Erozoro", "Q31", buildQ31);
+#include <string>
+
+#include "engine/scene/SceneManager.h"
 
 void registerGameScenes();
+
+namespace games {
+
+// The setting that picks the controller versions of shared ids.
+inline constexpr const char* kControllerVersionSetting = "controllerVersionGameIds";
+
+// Registers a version of a shared id; the id's address builds the version the setting
+// picks when the scene is loaded (the other one when only that one is registered).
+void registerLevelBehaviourVersion(const std::string& gameId, engine::SceneBuilder builder);
+void registerControllerVersion(const std::string& gameId, const std::string& launcherAddress, engine::SceneBuilder builder);
+
+// Whether the setting lists gameId, so that its address opens the controller version.
+bool opensControllerVersion(const std::string& gameId);
+
+// Forgets the registered versions (tests; the scene registry is cleared apart).
+void clearSharedGameVersions();
+
+} // namespace games

@@ -36,6 +36,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UISystem.h"
@@ -195,6 +196,26 @@ protected:
     }
     // The screen point at the centre of a UI object (on an overlay canvas).
     static engine::Vec2 screenPointOf(const engine::GameObject* uiObject) { return qtest::screenPointOf(uiObject); }
+
+    // The screen point at the centre of a UI object on any canvas: overlay canvases by their
+    // rectangle, camera and world-space canvases through their event camera.
+    static engine::Vec2 screenPointOfControl(const engine::GameObject* uiObject) {
+        engine::RectTransform* rt = engine::RectTransform::of(uiObject);
+        if (!rt) return {};
+        engine::UISystem::updateLayout();
+        engine::Canvas* canvas = uiObject->getComponentInParent<engine::Canvas>();
+        engine::Camera* cam = canvas ? canvas->eventCamera() : nullptr;
+        if (!cam) return screenPointOf(uiObject);
+        engine::Vec2 c = rt->rect().center();
+        return screenPointOfWorld(*cam, rt->transformPoint({c.x, c.y, 0}));
+    }
+    // Press, release, tap and hold on a UI control (its centre), as a finger would.
+    void pressControl(const engine::GameObject* control, int finger = 0) { press(screenPointOfControl(control), finger); }
+    void releaseControl(const engine::GameObject* control, int finger = 0) { release(screenPointOfControl(control), finger); }
+    void tapControl(const engine::GameObject* control, int finger = 0) { tap(screenPointOfControl(control), finger); }
+    void holdControl(const engine::GameObject* control, double seconds, int finger = 0) {
+        hold(screenPointOfControl(control), seconds, finger);
+    }
 
     // --- data before a play -------------------------------------------------------------
     // A stored result at this level, as if an earlier play had landed (score 0, so the game

@@ -1,0 +1,92 @@
+#pragma once
+// What the tests of controller games need beyond GameHarness: load a game at a saved level
+// and step until play has begun (the count-down has closed and CustomStart has run), read a
+// controller's level and counters while it plays, and the seeded random source of the
+// headless runtime.
+//
+//   class Q99Test : public qtest::ControllerGameHarness {};
+//   TEST_F(Q99Test, Plays) {
+//       Q99_SceneBuilder::registerScene();
+//       Q99_GameManager* game = startGame<Q99_GameManager>("Some_Game", 4);
+//       ASSERT_TRUE(game);
+//       EXPECT_EQ(levelOf(*game), 4);
+//       ... scripted input ...
+//       EXPECT_EQ(counter(*game, "numberOfCorrectAnswers"), 3);
+//   }
+//
+// The controller's own id lists and fields are public: read them on the game object.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "games/common/GameStats.h"
+#include "games/common/controller/ControllerGame.h"
+#include "tests/support/GameHarness.h"
+
+namespace qtest {
+
+class ControllerGameHarness : public GameHarness {
+protected:
+    using ControllerGame = games::controller::ControllerGame;
+
+    // The seed the headless runtime starts every test with; reseed to vary a play.
+    uint64_t randomSeed() const { return rt->options().seed; }
+    static void reseed(uint64_t seed) { engine::Random::seed(seed); }
+
+    // Steps until the game's controller T has started play (CustomStart ran); nullptr when
+    // that does not happen within maxSeconds.
+    template <class T>
+    T* stepUntilPlaying(double maxSeconds = 20) {
+        const bool ok = rt->stepUntil(
+            [] {
+                T* g = game<T>();
+                return g && g->playStarted();
+            },
+            static_cast<int>(maxSeconds * 60) + 1);
+        return ok ? game<T>() : nullptr;
+    }
+
+    // Loads the game at address id with a saved level (none: a first play) and steps until
+    // play has begun.
+    template <class T>
+    T* startGame(const std::string& id, std::optional<int32_t> savedLevel = std::nullopt, const std::string& gameId = {}) {
+        if (savedLevel) setSavedLevel(gameId.empty() ? id : gameId, *savedLevel);
+        if (!loadGame(id)) return nullptr;
+        return stepUntilPlaying<T>();
+    }
+
+    static int32_t levelOf(const ControllerGame& c) { return c._level; }
+
+    // The camera that draws last: a game's own camera while its scene is loaded.
+    static engine::Camera* gameCamera() {
+        auto cams = engine::Camera::allCameras();
+        return cams.empty() ? nullptr : cams.back();
+    }
+    // The screen point of a world object seen through the game's camera.
+    static engine::Vec2 screenPointOfObject(const engine::GameObject* go) {
+        engine::Camera* cam = gameCamera();
+        return cam && go ? screenPointOfWorld(*cam, go->transform()->position()) : engine::Vec2{};
+    }
+
+    // A statistic's counter as the controller would store it now; none for a key it does
+    // not store or a value that is not a whole number.
+    static std::optional<int64_t> counter(const ControllerGame& c, std::string_view key) {
+        for (const auto& [k, v] : c.statValues())
+            if (k == key) return games::wholeNumber(v);
+        return std::nullopt;
+    }
+
+    // The position of the first captured log line containing text at or after `from`
+    // (-1: none), for checking the order of lines.
+    static int logIndex(std::string_view text, int from = 0) {
+        auto lines = engine::Log::captured();
+        for (int i = std::max(from, 0); i < static_cast<int>(lines.size()); ++i)
+            if (lines[static_cast<size_t>(i)].text.find(text) != std::string::npos) return i;
+        return -1;
+    }
+};
+
+} // namespace qtest

@@ -1,0 +1,97 @@
+// The scene pieces every game is built from.
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/render/SpriteFactory.h"
+#include "games/common/scene/SceneKit.h"
+#include "games/common/scene/TimerTexts.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(TimerTextsTest, MinutesSecondsRoundedAndWholeSeconds) {
+    struct Case {
+        float seconds;
+        const char* minutesSeconds;
+        const char* rounded;
+        const char* whole;
+    } cases[] = {
+        {0.0f, "00:00", "0", "0"},
+        {6.5f, "00:06", "7", "6"},
+        {6.49f, "00:06", "6", "6"},
+        {59.99f, "00:59", "60", "59"},
+        {60.0f, "01:00", "60", "60"},
+        {65.9f, "01:05", "66", "65"},
+        {-0.4f, "00:00", "0", "0"},
+        {-2.5f, "00:00", "-3", "-2"},
+        {754.0f, "12:34", "754", "754"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(games::scene::minutesSecondsText(c.seconds), c.minutesSeconds);
+        EXPECT_EQ(games::scene::roundedSecondsText(c.seconds), c.rounded);
+        EXPECT_EQ(games::scene::wholeSecondsText(c.seconds), c.whole);
+    }
+}
+
+class SceneKitTest : public qtest::EngineFixture {};
+
+TEST_F(SceneKitTest, TheGameCameraDrawsOverTheMainCameraAndItsWorldShowsSpritesAndLabels) {
+    Camera* main = GameObject::create("Main Camera")->addComponent<Camera>();
+    main->gameObject()->setTag("MainCamera");
+    main->backgroundColor = Color(1, 0, 0);
+    Camera* cam = games::scene::gameCamera({.orthographicSize = 6, .background = Color(0, 0, 0)});
+    EXPECT_GT(cam->depth, main->depth);
+    EXPECT_EQ(Camera::main(), main);  // the shell's camera keeps its role
+
+    GameObject* board = GameObject::create("Board");
+    board->transform()->setPosition({1, 2, 0});
+    SpriteRenderer* tile = games::scene::worldSprite(board, "Tile", SpriteFactory::roundedRect(12),
+                                                     {.position = {0, 0, 0}, .size = {2, 2}, .color = Color(0, 0, 1)});
+    Text* number = games::scene::worldLabel(tile->gameObject(), "Number", "8", {2, 2}, 120, Color::white(), cam);
+    step();
+    EXPECT_EQ(tile->drawMode, SpriteDrawMode::Sliced);
+    Vec3 at = cam->worldToScreenPoint(number->rectTransform()->position());
+    EXPECT_NEAR(at.x, 270 + 80, 0.5f);  // 80 px per unit at size 6 on a 960 px screen
+    EXPECT_NEAR(at.y, 480 + 160, 0.5f);
+    auto shot = RenderPipeline::capture();
+    Color corner = shot->colorAtScreenPoint(270 + 80 - 70, 480 + 160 - 70);  // the tile, off the glyph
+    EXPECT_GT(corner.b, 0.9f);
+    EXPECT_LT(corner.r, 0.1f);
+    Color bg = shot->colorAtScreenPoint(20, 20);  // the game camera's background, not the main camera's
+    EXPECT_LT(bg.r, 0.1f);
+}
+
+struct Clicks : Component, IPointerClickHandler {
+    int count = 0;
+    void onPointerClick(PointerEventData&) override { ++count; }
+};
+
+TEST_F(SceneKitTest, AWorldSpriteMadeAPointerTargetTakesClicksThroughTheGameCamera) {
+    Camera* cam = games::scene::gameCamera({.orthographicSize = 6});
+    SpriteRenderer* card = games::scene::worldSprite(nullptr, "Card", SpriteFactory::roundedRect(12),
+                                                     {.position = {1, 0, 0}, .size = {1, 1}, .pointerTarget = true});
+    auto* clicks = card->gameObject()->addComponent<Clicks>();
+    auto click = [&](Vec3 world) {
+        Vec3 p = cam->worldToScreenPoint(world);
+        Input::pointerDown(0, {p.x, p.y});
+        step();
+        Input::pointerUp(0, {p.x, p.y});
+        step();
+    };
+    step();
+    click({1, 0, 0});
+    EXPECT_EQ(clicks->count, 1);
+    click({1.8f, 0, 0});  // outside the 1 x 1 card
+    EXPECT_EQ(clicks->count, 1);
+    games::scene::setDrawnSize(card, {2, 1});
+    step();
+    click({1.8f, 0, 0});  // the collider grew with the card
+    EXPECT_EQ(clicks->count, 2);
+}
+
+} // namespace
