@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/MeshCollider.h"
+#include "engine/physics3d/Physics.h"
+#include "engine/physics3d/PhysicsDebugDraw.h"
 
 namespace engine::physics3d {
 
@@ -119,7 +121,11 @@ struct WorldHooks {
         Engine::addHook(Phase::FixedStep, [] {
             if (World* w = World::existing()) w->step(Time::fixedDeltaTime);
         });
-        Engine::addHook(Phase::Shutdown, [] { World::shutdown(); });
+        Engine::addHook(Phase::Shutdown, [] {
+            World::shutdown();
+            Physics::debugDraw = false;
+        });
+        PhysicsDebugDraw::install();
     }
 };
 

@@ -116,6 +116,8 @@ public:
     static Collider* resolve(const btCollisionObject* o, int child);
     bool pairAllowed(const btCollisionObject* a, const btCollisionObject* b) const;
 
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+
     static ColliderData& data(Collider* c) { return *c->data_; }
     static const ColliderData& data(const Collider* c) { return *c->data_; }
     static BodyData& data(Rigidbody* b) { return *b->data_; }

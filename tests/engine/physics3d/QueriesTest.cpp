@@ -2,6 +2,7 @@
 // include what they start in, collider bounds, and pointer presses that reach 3D colliders
 // through the event system (UI above them first).
 #include "engine/input/Input.h"
+#include "engine/physics3d/PhysicsDebugDraw.h"
 #include "engine/physics3d/PhysicsRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventHandlers.h"
@@ -174,6 +175,30 @@ TEST_F(Queries, PointerPressesReachCollidersThroughTheEventSystemAfterTheUi) {
     step();
     EXPECT_EQ(cover->downs, 1);
     EXPECT_EQ(probe->downs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Queries, DebugOutlinesFollowTheCollidersAndTheirKinds) {
+    box("crate", {1, 2, 3}, {2, 2, 2});
+    SphereCollider* s = sphere("ball", {0, 5, 0}, 0.5f, true);
+    std::vector<DebugPolyline> lines;
+    PhysicsDebugDraw::collect(lines);
+    ASSERT_EQ(lines.size(), 6u + 3u);  // a box: two rings and four uprights; a sphere: three rings
+    for (Vec3 p : lines[0].points) {
+        EXPECT_NEAR(p.y, 1, 1e-5f);
+        EXPECT_NEAR(std::fabs(p.x - 1), 1, 1e-5f);
+    }
+    EXPECT_EQ(lines[0].color, Color::rgba8(90, 220, 110));  // static
+    EXPECT_EQ(lines[6].color, Color::rgba8(235, 80, 220));  // trigger
+    for (Vec3 p : lines[6].points) EXPECT_NEAR(Vec3::distance(p, {0, 5, 0}), 0.5f, 1e-4f);
+    s->setEnabled(false);
+    lines.clear();
+    PhysicsDebugDraw::collect(lines);
+    EXPECT_EQ(lines.size(), 6u);
+    EXPECT_FALSE(Physics::debugDraw);  // off unless asked
 }
 
 }  // namespace
