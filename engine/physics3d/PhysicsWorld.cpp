@@ -1,5 +1,6 @@
 #include "engine/physics3d/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
@@ -147,12 +148,20 @@ World::World() {
     // leaves small fast balls no margin to be caught in).
     dispatcher_->setDispatcherFlags(dispatcher_->getDispatcherFlags() &
                                     ~btCollisionDispatcher::CD_USE_RELATIVE_CONTACT_BREAKING_THRESHOLD);
+    // Spheres against boxes by their own test rather than the general convex one.
+    sphereBox_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere_ = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere_->m_swapped = true;
+    dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<BounceWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     filter_ = std::make_unique<Filter>(this);
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(toBt(gravity_));
+    // The original engine's default solver iterations.
+    world_->getSolverInfo().m_numIterations = 6;
     gContactAddedCallback = contactAdded;
     matrixVersion_ = matrix.version();
 }
@@ -365,7 +374,7 @@ void World::rebuildBody(Rigidbody* b) {
             rb.forceActivationState(ACTIVE_TAG);
         rb.activate(true);
     }
-    rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rb.setFlags((rb.getFlags() | BT_DISABLE_WORLD_GRAVITY) & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     rb.setGravity(b->useGravity() ? toBt(gravity_) : btVector3(0, 0, 0));
     rb.setDamping(0, 0);
     rb.setSleepingThresholds(0.05f, 0.1f);
@@ -804,16 +813,26 @@ void World::fillCollision(Collider* self, Collider* other, const Event& e, bool 
     }
 }
 
-void World::deliver(const Ref<Collider>& selfRef, const Ref<Collider>& otherRef, Kind kind, bool trigger,
-                    const Collision* collision) {
-    Collider* self = selfRef.get();
+bool World::gatherReceivers(Collider* self) {
     GameObject* g = self->gameObject();
     Rigidbody* b = data(self).body;
     GameObject* bg = b ? b->gameObject() : nullptr;
     receivers_.clear();
-    for (auto& c : g->components()) receivers_.emplace_back(c.get());
-    if (bg && bg != g)
-        for (auto& c : bg->components()) receivers_.emplace_back(c.get());
+    auto take = [&](GameObject* o) {
+        for (auto& c : o->components()) {
+            Component* p = c.get();
+            // The pair's own parts never listen (others get the call and ignore it).
+            if (p == o->transform() || p == self || p == b) continue;
+            receivers_.emplace_back(p);
+        }
+    };
+    take(g);
+    if (bg && bg != g) take(bg);
+    return !receivers_.empty();
+}
+
+void World::deliver(const Ref<Collider>& selfRef, const Ref<Collider>& otherRef, Kind kind, bool trigger,
+                    const Collision* collision) {
     for (size_t i = 0; i < receivers_.size(); ++i) {
         Collider* other = otherRef.get();
         if (!other || !selfRef) break;
@@ -859,6 +878,7 @@ void World::dispatch() {
             const Ref<Collider>& self = side == 0 ? e.a : e.b;
             const Ref<Collider>& other = side == 0 ? e.b : e.a;
             if (!self || !other) break;
+            if (!gatherReceivers(self.get())) continue;
             if (!e.trigger) fillCollision(self.get(), other.get(), e, side == 0);
             deliver(self, other, e.kind, e.trigger, &scratch_);
         }

@@ -164,6 +164,8 @@ private:
     void writeBack();
     void collect();
     void dispatch();
+    // The components of self's object (and its body's) that may hear of a pair; false if none.
+    bool gatherReceivers(Collider* self);
     void deliver(const Ref<Collider>& self, const Ref<Collider>& other, Kind kind, bool trigger, const Collision* collision);
     void fillCollision(Collider* self, Collider* other, const Event& e, bool selfIsA);
     void wakeTouching(const btCollisionObject* o);
@@ -174,6 +176,7 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_, boxSphere_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btOverlapFilterCallback> filter_;

@@ -229,3 +229,45 @@ TEST_F(Events, SwitchingATriggerToSolidChangesThePairsKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Events, ABodyWhoseOnlyColliderIsATriggerFallsAndReportsWhatItFallsInto) {
+    BoxCollider* wagon = box("wagon", {0, 0, 0}, {2, 1, 2});
+    auto* wagonLog = recorder(wagon);
+    BoxCollider* answer = box("answer", {0, 3, 0}, {0.5f, 0.5f, 0.5f}, true);
+    Rigidbody* rb = body(answer);
+    rb->setUseGravity(false);
+    auto* answerLog = recorder(answer);
+    runSteps(10);
+    EXPECT_NEAR(answer->transform()->position().y, 3, 1e-5f);
+    rb->setUseGravity(true);  // tapped: it drops
+    runSteps(60);
+    EXPECT_LT(answer->transform()->position().y, -3);  // through the wagon: a trigger is not stopped
+    EXPECT_EQ(answerLog->changes(), (Log{"TriggerEnter wagon", "TriggerExit wagon"}));
+    EXPECT_EQ(wagonLog->changes(), (Log{"TriggerEnter answer", "TriggerExit answer"}));
+}
+
+TEST_F(Events, ATriggerAndASolidColliderOnOneBodyNeverMeetEachOther) {
+    GameObject* ship = object("ship", {0, 0, 0});
+    ship->addComponent<Rigidbody>()->setUseGravity(false);
+    ship->addComponent<BoxCollider>();
+    auto* log = ship->addComponent<qtest::PhysicsRecorder>();
+    GameObject* warning = GameObject::create("warningZone", ship);
+    auto* zone = warning->addComponent<SphereCollider>();
+    zone->setRadius(3);
+    zone->setIsTrigger(true);
+    runSteps(3);
+    EXPECT_TRUE(log->log.empty());
+    // Another ship coming into the zone: the zone's trigger reports to both objects of the body.
+    BoxCollider* other = box("other", {5, 0, 0}, {1, 1, 1});
+    body(other, true);
+    for (int i = 0; i < 10; ++i) {
+        other->transform()->translate({-0.2f, 0, 0});
+        runSteps(1);
+    }
+    EXPECT_EQ(log->count("TriggerEnter other"), 1);
+    EXPECT_EQ(log->count("CollisionEnter other"), 0);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/physics3d/PhysicsDebugDraw.h"
 #include "engine/physics3d/PhysicsRaycaster.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UI.h"
@@ -199,6 +200,26 @@ TEST_F(Queries, DebugOutlinesFollowTheCollidersAndTheirKinds) {
     PhysicsDebugDraw::collect(lines);
     EXPECT_EQ(lines.size(), 6u);
     EXPECT_FALSE(Physics::debugDraw);  // off unless asked
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Queries, AStaticMeshColliderIsHitByRaysAndStoodOn) {
+    GameObject* ground = object("ground", {0, 0, 0});
+    auto* mc = ground->addComponent<MeshCollider>();
+    mc->setSharedMesh(Mesh::plane(10));  // not convex: the triangles themselves
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast(Vec3{1, 5, 2}, Vec3{0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider.get(), mc);
+    EXPECT_NEAR(hit.point.y, 0, 1e-4f);
+    EXPECT_NEAR(hit.normal.y, 1, 1e-3f);
+    SphereCollider* ball = sphere("ball", {1, 1, 2}, 0.25f);
+    body(ball);
+    runSteps(100);
+    EXPECT_NEAR(ball->transform()->position().y, 0.25f, 0.02f);
+    EXPECT_NEAR(mc->bounds().size().x, 10, 1e-4f);
 }
 
 }  // namespace
