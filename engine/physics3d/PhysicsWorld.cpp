@@ -170,20 +170,14 @@ World::~World() {
     // Components keep their Bullet objects; take them out of the world before it goes.
     for (Collider* c : colliders_) {
         ColliderData& d = data(c);
-        if (d.object && d.inWorld) world_->removeCollisionObject(d.object.get());
-        d.inWorld = false;
+        takeOut(d);
         d.registered = false;
         d.body = nullptr;
         d.solidChild = false;
     }
     for (Rigidbody* b : bodies_) {
-        BodyData& d = data(b);
-        if (d.inWorld) world_->removeRigidBody(d.rb.get());
-        d.inWorld = false;
-        d.registered = false;
-        if (d.compound)
-            while (d.compound->getNumChildShapes() > 0) d.compound->removeChildShapeByIndex(d.compound->getNumChildShapes() - 1);
-        d.solids.clear();
+        detachBody(b);
+        data(b).registered = false;
     }
     world_.reset();
 }
@@ -209,11 +203,8 @@ void World::remove(Collider* c) {
     if (!d.registered) return;
     d.registered = false;
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
-    if (d.object && d.inWorld) {
-        if (!c->isTrigger()) wakeTouching(d.object.get());
-        world_->removeCollisionObject(d.object.get());
-        d.inWorld = false;
-    }
+    if (d.object && d.inWorld && !c->isTrigger()) wakeTouching(d.object.get());
+    takeOut(d);
     Rigidbody* b = d.body;
     d.body = nullptr;
     if (b && d.solidChild) {
@@ -295,6 +286,11 @@ Pose World::colliderPose(const Collider* c) {
     Transform* t = c->transform();
     Quat r = t->rotation();
     return {t->position() + r * Vec3::scale(c->localCenter(), t->lossyScale()), r};
+}
+
+void World::takeOut(ColliderData& d) {
+    if (d.object && d.inWorld) world_->removeCollisionObject(d.object.get());
+    d.inWorld = false;
 }
 
 void World::detachBody(Rigidbody* b) {
@@ -494,10 +490,7 @@ void World::sync() {
         for (Collider* c : colliders_) {
             ColliderData& d = data(c);
             if (!d.dirty) continue;
-            if (d.object && d.inWorld) {
-                world_->removeCollisionObject(d.object.get());
-                d.inWorld = false;
-            }
+            takeOut(d);
             buildShape(c);
         }
         // 4. Bodies from their solid colliders.

@@ -158,6 +158,7 @@ private:
     Rigidbody* findBody(Collider* c) const;
     void rebuildBody(Rigidbody* b);
     void detachBody(Rigidbody* b);
+    void takeOut(ColliderData& d);  // out of Bullet's world (its own object)
     void setupObject(Collider* c);
     void buildShape(Collider* c);
     void syncPoses();
