@@ -31,6 +31,8 @@ void PhysicsRaycaster::raycast(Vec2 screenPoint, std::vector<RaycastResult>& out
     }
 }
 
+PhysicsRaycaster::~PhysicsRaycaster() { EventSystem::removeRaycaster(this); }
+
 void PhysicsRaycaster::onEnable() { EventSystem::addRaycaster(this); }
 void PhysicsRaycaster::onDisable() { EventSystem::removeRaycaster(this); }
 

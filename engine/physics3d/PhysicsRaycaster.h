@@ -16,6 +16,9 @@ class Camera;
 
 class PhysicsRaycaster : public Component, public WorldRaycaster {
 public:
+    PhysicsRaycaster() = default;
+    PhysicsRaycaster(const PhysicsRaycaster&) = default;
+    ~PhysicsRaycaster() override;
     QV_CLONABLE(PhysicsRaycaster)
 
     uint32_t eventMask = LayerMask::Everything;
