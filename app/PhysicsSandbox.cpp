@@ -170,14 +170,15 @@ void registerPhysicsSandbox() {
         auto* pointer = GameObject::create("PointerRaycaster", layout.root)->addComponent<Physics2DRaycaster>();
         pointer->eventCamera = Ref<Camera>(Camera::main());
         Canvas* canvas = UI::canvas("SandboxCanvas", 5);
-        Text* hint = UI::text(canvas->gameObject(), "Hint", "Tap a box or ball to flick it  -  F3: outlines", 34,
+        Text* hint = UI::text(canvas->gameObject(), "Hint", "Tap: flick a body, or walk to a spot  -  F3: outlines", 34,
                               Color::rgba8(220, 226, 245), TextAnchor::MiddleCenter, {1000, 80});
         UI::place(hint->rectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 60}, {1000, 80});
         hint->raycastTarget = false;
 
         // Sections, in order. The 2D physics: the box, lamps, paddle and dropping bodies.
         buildSandboxPhysics2D(layout);
-        // Navigation: an agent walking to a clicked point goes here, as its own section.
+        // Navigation: a walker going to a tapped point.
+        buildSandboxNavigation(layout);
     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The physics sandbox, a developer scene (`quorvel --scene PhysicsSandbox`, not in the
 // catalogue): boxes and balls drop into a box with ramps, trigger zones light up while
-// something is inside them, a kinematic paddle sweeps through; a tap flicks a body.
-// F3 in the window shows the collider outlines.
+// something is inside them, a kinematic paddle sweeps through; a tap flicks a body, a tap
+// elsewhere sends a walker there over a navigation mesh. F3 in the window shows the collider
+// outlines.
 #include "engine/core/GameObject.h"
 
 namespace quorvel::app {
@@ -21,5 +22,6 @@ void registerPhysicsSandbox();
 
 // The sections of the sandbox, built in this order.
 void buildSandboxPhysics2D(const SandboxLayout& layout);
+void buildSandboxNavigation(const SandboxLayout& layout);  // after the ramps it walks round
 
 } // namespace quorvel::app
