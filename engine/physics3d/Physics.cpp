@@ -6,8 +6,6 @@ namespace engine {
 
 using physics3d::World;
 
-bool Physics::debugDraw = false;
-
 Vec3 Physics::gravity() { return World::get().gravity(); }
 void Physics::setGravity(Vec3 g) { World::get().setGravity(g); }
 bool Physics::queriesHitTriggers() { return World::get().hitTriggers; }

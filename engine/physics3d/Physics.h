@@ -66,10 +66,6 @@ public:
     static bool getIgnoreLayerCollision(int layer1, int layer2);
     static CollisionMatrix& collisionMatrix();
 
-    // Collider outlines over the window's picture (F3 toggles it in the window; never in
-    // screenshots). Off by default.
-    static bool debugDraw;
-
     // Applies moved transforms and pending changes to the simulation now.
     static void syncTransforms();
     // Runs one step of the world at once (tests and tools; the engine steps it itself).

@@ -1,19 +1,14 @@
 #include "engine/physics3d/PhysicsDebugDraw.h"
 
-#include <SDL_keycode.h>
-
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/CapsuleCollider.h"
 #include "engine/physics3d/MeshCollider.h"
-#include "engine/physics3d/Physics.h"
 #include "engine/physics3d/PhysicsWorld.h"
 #include "engine/physics3d/SphereCollider.h"
-#include "engine/runtime/WindowRuntime.h"
 
 namespace engine {
 
@@ -98,13 +93,6 @@ void outline(const Collider* c, std::vector<DebugPolyline>& out) {
     }
 }
 
-void drawWindow() {
-    if (!Physics::debugDraw || !WindowRuntime::renderer()) return;
-    std::vector<DebugPolyline> lines;
-    PhysicsDebugDraw::collect(lines);
-    DebugLines::drawToWindow(lines);
-}
-
 }  // namespace
 
 void PhysicsDebugDraw::collect(std::vector<DebugPolyline>& out) {
@@ -118,12 +106,7 @@ void PhysicsDebugDraw::install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Input::install();
-    Engine::addHook(Phase::Update, [] {
-        if (WindowRuntime::renderer() && Input::getKeyDown(SDLK_F3)) Physics::debugDraw = !Physics::debugDraw;
-    });
-    // After the pipeline has drawn the frame into the window, before it is shown.
-    Engine::addHook(Phase::Render, [] { drawWindow(); }, 100);
+    DebugLines::addSource([](std::vector<DebugPolyline>& out) { collect(out); });
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Wire outlines of the 3D colliders over the window's picture while Physics::debugDraw is on
+// Wire outlines of the 3D colliders over the window's picture while DebugLines::visible is on
 // (F3 toggles it in the window; see DebugLines: never in screenshots). Colours: static green,
 // kinematic blue, dynamic yellow (grey while asleep), triggers magenta.
 #include <vector>
@@ -12,7 +12,7 @@ class PhysicsDebugDraw {
 public:
     // The outlines of every collider in the simulation now.
     static void collect(std::vector<DebugPolyline>& out);
-    // Registers the key and drawing hooks (idempotent; the world does it when it is made).
+    // Adds the outlines to the debug lines (idempotent; the world does it when it is made).
     static void install();
 };
 

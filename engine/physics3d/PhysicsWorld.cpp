@@ -122,10 +122,7 @@ struct WorldHooks {
         Engine::addHook(Phase::FixedStep, [] {
             if (World* w = World::existing()) w->step(Time::fixedDeltaTime);
         });
-        Engine::addHook(Phase::Shutdown, [] {
-            World::shutdown();
-            Physics::debugDraw = false;
-        });
+        Engine::addHook(Phase::Shutdown, [] { World::shutdown(); });
         PhysicsDebugDraw::install();
     }
 };

@@ -199,7 +199,7 @@ TEST_F(Queries, DebugOutlinesFollowTheCollidersAndTheirKinds) {
     lines.clear();
     PhysicsDebugDraw::collect(lines);
     EXPECT_EQ(lines.size(), 6u);
-    EXPECT_FALSE(Physics::debugDraw);  // off unless asked
+    EXPECT_FALSE(DebugLines::visible);  // off unless asked
 }
 
 }  // namespace
