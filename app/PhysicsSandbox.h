@@ -5,6 +5,8 @@
 // elsewhere sends a walker there over a navigation mesh. F3 in the window shows the collider
 // outlines.
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace quorvel::app {
 
@@ -19,6 +21,10 @@ struct SandboxLayout {
 };
 
 void registerPhysicsSandbox();
+
+// A sliced sprite of the given size and colour on go (the sandbox's art).
+engine::SpriteRenderer* sandboxArt(engine::GameObject* go, engine::SpritePtr sprite, engine::Vec2 size,
+                                   engine::Color c, int order);
 
 // The sections of the sandbox, built in this order.
 void buildSandboxPhysics2D(const SandboxLayout& layout);

@@ -23,16 +23,6 @@ const Color kWalker = Color::rgba8(255, 255, 255);
 const Color kWalkerEye = Color::rgba8(40, 48, 72);
 const Color kMarker = Color::rgba8(120, 240, 200);
 
-SpriteRenderer* sprite(GameObject* go, SpritePtr s, float size, Color c, int order) {
-    auto* r = go->addComponent<SpriteRenderer>();
-    r->sprite = std::move(s);
-    r->drawMode = SpriteDrawMode::Sliced;
-    r->size = {size, size};
-    r->color = c;
-    r->sortingOrder = order;
-    return r;
-}
-
 // Sends the walker to a tapped point that is on the mesh and not on a body or the UI, and
 // marks it; the mark fades when the walker gets there.
 class WalkToTap : public Component {
@@ -85,10 +75,10 @@ void buildSandboxNavigation(const SandboxLayout& L) {
 
     auto* walker = GameObject::create("Walker", root);
     walker->transform()->setPosition({midX, L.floorTop + 0.3f, -0.5f});
-    sprite(walker, SpriteFactory::circle(96), 0.32f, kWalker, 6);
+    sandboxArt(walker, SpriteFactory::circle(96), {0.32f, 0.32f}, kWalker, 6);
     auto* eye = GameObject::create("Eye", walker);
     eye->transform()->setLocalPosition({0.05f, 0.05f, -0.01f});
-    sprite(eye, SpriteFactory::circle(48), 0.1f, kWalkerEye, 7);
+    sandboxArt(eye, SpriteFactory::circle(48), {0.1f, 0.1f}, kWalkerEye, 7);
     auto* agent = walker->addComponent<NavMeshAgent>();
     agent->radius = 0.16f;
     agent->speed = 2.2f;
@@ -98,7 +88,7 @@ void buildSandboxNavigation(const SandboxLayout& L) {
     surface->buildNavMesh();
 
     auto* markGo = GameObject::create("WalkTarget", root);
-    auto* mark = sprite(markGo, SpriteFactory::ring(96, 10), 0.36f, Color::clear(), 5);
+    auto* mark = sandboxArt(markGo, SpriteFactory::ring(96, 10), {0.36f, 0.36f}, Color::clear(), 5);
     auto* tap = GameObject::create("WalkToTap", root)->addComponent<WalkToTap>();
     tap->walker = Ref<NavMeshAgent>(agent);
     tap->marker = Ref<SpriteRenderer>(mark);
