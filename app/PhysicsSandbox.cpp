@@ -33,22 +33,12 @@ const Color kLampOn = Color::rgba8(255, 226, 120, 235);
 const Color kPalette[] = {Color::rgba8(240, 98, 86), Color::rgba8(86, 190, 240), Color::rgba8(120, 220, 120),
                           Color::rgba8(250, 180, 70), Color::rgba8(190, 130, 240)};
 
-SpriteRenderer* art(GameObject* go, SpritePtr sprite, Vec2 size, Color c, int order) {
-    auto* r = go->addComponent<SpriteRenderer>();
-    r->sprite = std::move(sprite);
-    r->drawMode = SpriteDrawMode::Sliced;
-    r->size = size;
-    r->color = c;
-    r->sortingOrder = order;
-    return r;
-}
-
 GameObject* solid(GameObject* parent, const std::string& name, Vec2 at, Vec2 size, float angle) {
     auto* go = GameObject::create(name, parent);
     go->transform()->setPosition({at.x, at.y, 0});
     go->transform()->setEulerAngles({0, 0, angle});
     go->addComponent<BoxCollider2D>()->setSize(size);
-    art(go, SpriteFactory::roundedRect(6), size, kWall, 0);
+    sandboxArt(go, SpriteFactory::roundedRect(6), size, kWall, 0);
     return go;
 }
 
@@ -74,8 +64,8 @@ GameObject* lamp(GameObject* parent, const std::string& name, Vec2 at, Vec2 size
     box->setSize(size);
     box->setIsTrigger(true);
     auto* l = go->addComponent<Lamp>();
-    l->glow = art(go, SpriteFactory::roundedRect(10), size, kLampOff, -2);
-    art(go, SpriteFactory::roundedRectOutline(10, 3), size, kLampRim, -1);
+    l->glow = sandboxArt(go, SpriteFactory::roundedRect(10), size, kLampOff, -2);
+    sandboxArt(go, SpriteFactory::roundedRectOutline(10, 3), size, kLampRim, -1);
     return go;
 }
 
@@ -117,12 +107,12 @@ private:
         if (isBall) {
             float r = Random::range(0.18f, 0.3f);
             go->addComponent<CircleCollider2D>()->setRadius(r);
-            art(go, SpriteFactory::circle(96), {2 * r, 2 * r}, c, 2);
+            sandboxArt(go, SpriteFactory::circle(96), {2 * r, 2 * r}, c, 2);
         } else {
             float s = Random::range(0.35f, 0.6f);
             go->transform()->setEulerAngles({0, 0, Random::range(0.0f, 90.0f)});
             go->addComponent<BoxCollider2D>()->setSize({s, s});
-            art(go, SpriteFactory::roundedRect(8), {s, s}, c, 2);
+            sandboxArt(go, SpriteFactory::roundedRect(8), {s, s}, c, 2);
         }
         go->addComponent<Rigidbody2D>();
         go->addComponent<Flick>();
@@ -133,6 +123,16 @@ private:
 };
 
 } // namespace
+
+SpriteRenderer* sandboxArt(GameObject* go, SpritePtr sprite, Vec2 size, Color c, int order) {
+    auto* r = go->addComponent<SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->drawMode = SpriteDrawMode::Sliced;
+    r->size = size;
+    r->color = c;
+    r->sortingOrder = order;
+    return r;
+}
 
 void buildSandboxPhysics2D(const SandboxLayout& L) {
     GameObject* root = L.root;
@@ -152,7 +152,7 @@ void buildSandboxPhysics2D(const SandboxLayout& L) {
     paddle->transform()->setPosition({L.left + 0.6f, -2.3f, 0});
     paddle->addComponent<BoxCollider2D>()->setSize({0.9f, 0.22f});
     paddle->addComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
-    art(paddle, SpriteFactory::roundedRect(6), {0.9f, 0.22f}, Color::rgba8(235, 238, 250), 3);
+    sandboxArt(paddle, SpriteFactory::roundedRect(6), {0.9f, 0.22f}, Color::rgba8(235, 238, 250), 3);
     tweenMoveX(paddle->transform(), L.right - 0.6f, 3.0f).setEase(Ease::InOutSine).setLoops(-1, LoopType::Yoyo);
     // Bodies.
     auto* dropper = GameObject::create("Dropper", root)->addComponent<Dropper>();
@@ -165,19 +165,20 @@ void registerPhysicsSandbox() {
         layout.root = GameObject::create("PhysicsSandbox");
         auto* backdrop = GameObject::create("Backdrop", layout.root);
         backdrop->transform()->setPosition({0, 0, 1});
-        art(backdrop, SpriteFactory::white(), {8, 12}, kBackdrop, -10);
+        sandboxArt(backdrop, SpriteFactory::white(), {8, 12}, kBackdrop, -10);
         // Pointer presses reach the bodies through the main camera.
         auto* pointer = GameObject::create("PointerRaycaster", layout.root)->addComponent<Physics2DRaycaster>();
         pointer->eventCamera = Ref<Camera>(Camera::main());
         Canvas* canvas = UI::canvas("SandboxCanvas", 5);
-        Text* hint = UI::text(canvas->gameObject(), "Hint", "Tap a box or ball to flick it  -  F3: outlines", 34,
+        Text* hint = UI::text(canvas->gameObject(), "Hint", "Tap: flick a body, or walk to a spot  -  F3: outlines", 34,
                               Color::rgba8(220, 226, 245), TextAnchor::MiddleCenter, {1000, 80});
         UI::place(hint->rectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 60}, {1000, 80});
         hint->raycastTarget = false;
 
         // Sections, in order. The 2D physics: the box, lamps, paddle and dropping bodies.
         buildSandboxPhysics2D(layout);
-        // Navigation: an agent walking to a clicked point goes here, as its own section.
+        // Navigation: a walker going to a tapped point.
+        buildSandboxNavigation(layout);
     });
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The physics sandbox, a developer scene (`quorvel --scene PhysicsSandbox`, not in the
 // catalogue): boxes and balls drop into a box with ramps, trigger zones light up while
-// something is inside them, a kinematic paddle sweeps through; a tap flicks a body.
-// F3 in the window shows the collider outlines.
+// something is inside them, a kinematic paddle sweeps through; a tap flicks a body, a tap
+// elsewhere sends a walker there over a navigation mesh. F3 in the window shows the collider
+// outlines.
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace quorvel::app {
 
@@ -19,7 +22,12 @@ struct SandboxLayout {
 
 void registerPhysicsSandbox();
 
+// A sliced sprite of the given size and colour on go (the sandbox's art).
+engine::SpriteRenderer* sandboxArt(engine::GameObject* go, engine::SpritePtr sprite, engine::Vec2 size,
+                                   engine::Color c, int order);
+
 // The sections of the sandbox, built in this order.
 void buildSandboxPhysics2D(const SandboxLayout& layout);
+void buildSandboxNavigation(const SandboxLayout& layout);  // after the ramps it walks round
 
 } // namespace quorvel::app

@@ -21,7 +21,6 @@ bool Physics2D::queriesStartInColliders = true;
 bool Physics2D::autoSimulation = true;
 int Physics2D::velocityIterations = 8;
 int Physics2D::positionIterations = 3;
-bool Physics2D::debugDraw = false;
 
 namespace physics2d {
 
@@ -78,7 +77,6 @@ void resetSettings() {
     Physics2D::autoSimulation = true;
     Physics2D::velocityIterations = 8;
     Physics2D::positionIterations = 3;
-    Physics2D::debugDraw = false;
     state().matrix.reset();
 }
 

@@ -67,9 +67,7 @@ public:
     static bool autoSimulation;           // true: the fixed step steps the worlds
     static int velocityIterations;        // 8
     static int positionIterations;        // 3
-    // Collider outlines over the window's picture (F3 toggles it in the window; never in
-    // screenshots or headless frames).
-    static bool debugDraw;
+    // Collider outlines over the window's picture: DebugLines::visible (F3 in the window).
 
     // The world of a scene (nullptr: the scene being built, else the active scene).
     static PhysicsScene2D* physicsScene(Scene* scene = nullptr);

@@ -1,18 +1,14 @@
 #include "engine/physics2d/Physics2DDebugDraw.h"
 
-#include <SDL_keycode.h>
-
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/Physics2DInternal.h"
 #include "engine/physics2d/PhysicsScene2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
-#include "engine/runtime/WindowRuntime.h"
 
 namespace engine {
 
@@ -29,13 +25,6 @@ Color colorOf(const Collider2D* c, const b2Body* b) {
     case b2_kinematicBody: return Color::rgba8(90, 170, 255);
     default: return b->IsAwake() ? Color::rgba8(250, 215, 70) : Color::rgba8(150, 150, 150);
     }
-}
-
-void drawWindow() {
-    if (!Physics2D::debugDraw || !WindowRuntime::renderer()) return;
-    std::vector<DebugPolyline> outlines;
-    Physics2DDebugDraw::collect(outlines);
-    DebugLines::drawToWindow(outlines);
 }
 
 } // namespace
@@ -88,12 +77,7 @@ void Physics2DDebugDraw::install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Input::install();
-    Engine::addHook(Phase::Update, [] {
-        if (WindowRuntime::renderer() && Input::getKeyDown(SDLK_F3)) Physics2D::debugDraw = !Physics2D::debugDraw;
-    });
-    // After the pipeline has drawn the frame into the window, before it is shown.
-    Engine::addHook(Phase::Render, [] { drawWindow(); }, 100);
+    DebugLines::addSource([](std::vector<DebugPolyline>& out) { collect(out); });
 }
 
 } // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Collider outlines drawn over the window's picture while Physics2D::debugDraw is on (F3
+// Collider outlines drawn over the window's picture while DebugLines::visible is on (F3
 // toggles it in the window; see DebugLines: never in screenshots or headless frames).
 // Colours: static green, kinematic blue, dynamic yellow (grey while asleep), triggers magenta.
 #include <vector>
@@ -12,7 +12,7 @@ class Physics2DDebugDraw {
 public:
     // The outlines of every collider in the worlds now (at their objects' z).
     static void collect(std::vector<DebugPolyline>& out);
-    // Registers the key and drawing hooks (idempotent; Physics2D::install calls it).
+    // Adds the outlines to the debug lines (idempotent; Physics2D::install calls it).
     static void install();
 };
 

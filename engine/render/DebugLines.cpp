@@ -3,10 +3,43 @@
 #include <SDL.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/WindowRuntime.h"
 
 namespace engine {
+
+bool DebugLines::visible = false;
+
+namespace {
+
+std::vector<DebugLines::Source>& sources() {
+    static std::vector<DebugLines::Source> s;
+    return s;
+}
+
+void drawSources() {
+    if (!DebugLines::visible || !WindowRuntime::renderer()) return;
+    std::vector<DebugPolyline> lines;
+    for (auto& s : sources()) s(lines);
+    DebugLines::drawToWindow(lines);
+}
+
+}  // namespace
+
+void DebugLines::addSource(Source collect) {
+    if (sources().empty()) {
+        Input::install();
+        Engine::addHook(Phase::Update, [] {
+            if (WindowRuntime::renderer() && Input::getKeyDown(SDLK_F3)) visible = !visible;
+        });
+        // After the pipeline has drawn the frame into the window, before it is shown.
+        Engine::addHook(Phase::Render, [] { drawSources(); }, 100);
+        Engine::addHook(Phase::Shutdown, [] { visible = false; });
+    }
+    sources().push_back(std::move(collect));
+}
 
 void DebugLines::drawToWindow(const std::vector<DebugPolyline>& lines) {
     SDL_Renderer* r = WindowRuntime::renderer();

@@ -11,6 +11,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/runtime/WindowRuntime.h"
 #include "tests/support/TestWindow.h"
@@ -38,10 +39,10 @@ TEST(DebugDraw, F3ShowsOutlinesInTheWindowOnly) {
     ScriptedInput script;
     script.key(Time::frameCount + 2, SDLK_F3);
     Engine::step(1.0f / 60);
-    EXPECT_FALSE(Physics2D::debugDraw);
+    EXPECT_FALSE(DebugLines::visible);
     Engine::step(1.0f / 60);
     Engine::step(1.0f / 60);
-    EXPECT_TRUE(Physics2D::debugDraw);
+    EXPECT_TRUE(DebugLines::visible);
     // The box's left edge, x = -1: 96 pixels a unit left of the centre (540 x 960, size 5).
     Vec3 edge = cam->worldToScreenPoint({-1, 0, 0});
     int x = static_cast<int>(edge.x), y = static_cast<int>(edge.y);
@@ -50,7 +51,7 @@ TEST(DebugDraw, F3ShowsOutlinesInTheWindowOnly) {
     EXPECT_TRUE(greenNear(*win, x, y));
     auto shot = RenderPipeline::capture();
     EXPECT_FALSE(greenNear(*shot, x, y));
-    Physics2D::debugDraw = false;
+    DebugLines::visible = false;
     Engine::reset();
 }
 
