@@ -9,12 +9,14 @@
 // @game-includes
 #include "games/Math/Q14_SceneBuilder.h"
 #include "games/Ru_Dozu_Ro_Dadov/Q3_SceneBuilder.h"
+#include "games/Riroz_Avava/RirozAvavaScene.h"
 
 void registerGameScenes() {
     // One line per game (kept sorted; each game adds its own line).
     // @game-registrations
     Q14_SceneBuilder::registerScene();
     Q3_SceneBuilder::registerScene();
+    Quorvel_RirozAvava::RirozAvavaScene::registerScene();
 }
 
 namespace games {

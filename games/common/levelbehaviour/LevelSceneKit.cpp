@@ -26,7 +26,7 @@ Image* fullScreen(GameObject* parent, const std::string& name, Color c) {
 Canvas* LevelSceneKit::gameCanvas(const std::string& name) { return UI::canvas(name, kCanvasSortingOrder); }
 
 IntroPanelParts LevelSceneKit::introPanel(GameObject* canvasRoot, const std::string& clipAddress, const std::string& title,
-                                          Color accent) {
+                                          Color accent, const std::string& howToPlay) {
     IntroPanelParts parts;
     Image* backdrop = fullScreen(canvasRoot, "IntroPanel", kBackdrop);
     parts.panel = backdrop->gameObject();
@@ -57,9 +57,14 @@ IntroPanelParts LevelSceneKit::introPanel(GameObject* canvasRoot, const std::str
     Text* heading = UI::text(panel, "IntroTitle", title, 72, Color::white(), TextAnchor::MiddleCenter, {1000, 110});
     heading->setBold(true);
     heading->rectTransform()->setAnchoredPosition({0, -220});
+    if (!howToPlay.empty()) {
+        Text* hint = UI::text(panel, "HowToPlay", howToPlay, 46, Color{1, 1, 1, 0.8f}, TextAnchor::UpperCenter, {900, 300});
+        hint->setWrap(true);
+        hint->rectTransform()->setAnchoredPosition({0, -420});
+    }
 
     parts.skip = UI::button(panel, "SkipButton", "Skip", {360, 130}, accent, Color::white(), 52);
-    parts.skip->rectTransform()->setAnchoredPosition({0, -560});
+    parts.skip->rectTransform()->setAnchoredPosition({0, -700});
     parts.skip->gameObject()->setActive(false);
     return parts;
 }

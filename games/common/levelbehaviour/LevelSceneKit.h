@@ -44,10 +44,11 @@ public:
     static engine::Canvas* gameCanvas(const std::string& name);
 
     // The intro panel over the whole canvas: a dark backdrop, the poster of the clip at the
-    // address (with the game's title under it) and a progress bar, a video player holding
-    // the clip, and a skip button (hidden). A missing clip logs and leaves the player empty.
+    // address and a progress bar, the game's title and, when given, a line on how to play,
+    // a video player holding the clip, and a skip button (hidden). A missing clip logs and
+    // leaves the player empty.
     static IntroPanelParts introPanel(engine::GameObject* canvasRoot, const std::string& clipAddress,
-                                      const std::string& title, engine::Color accent);
+                                      const std::string& title, engine::Color accent, const std::string& howToPlay = "");
 
     // A plain end panel over the whole canvas (hidden): a dimmed backdrop and a card with a
     // title and, when given, a text.
