@@ -104,6 +104,16 @@ const Color kGreen = Color::rgba8(46, 170, 92);
 
 } // namespace
 
+MeshPtr RirozAvavaArt::walls(Vec3 size) {
+    auto m = std::make_shared<Mesh>();
+    const float x = size.x / 2, y = size.y / 2, z = size.z / 2;
+    quad(*m, {x, -y, -z}, {x, y, -z}, {x, y, z}, {x, -y, z}, {1, 0, 0});
+    quad(*m, {-x, -y, -z}, {-x, y, -z}, {-x, y, z}, {-x, -y, z}, {-1, 0, 0});
+    quad(*m, {-x, -y, z}, {x, -y, z}, {x, y, z}, {-x, y, z}, {0, 0, 1});
+    quad(*m, {-x, -y, -z}, {x, -y, -z}, {x, y, -z}, {-x, y, -z}, {0, 0, -1});
+    return m;
+}
+
 MeshPtr RirozAvavaArt::gableRoof(float w, float h, float d) {
     auto m = std::make_shared<Mesh>();
     const float x = w / 2, z = d / 2;

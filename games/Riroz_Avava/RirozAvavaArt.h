@@ -21,6 +21,9 @@ public:
     static constexpr int kRoadOrder = -10;
     static constexpr int kMarkingOrder = -5;
 
+    // A box without its top and bottom faces (a house body under its roof: nothing hidden
+    // under the roof can be sorted over it).
+    static engine::MeshPtr walls(engine::Vec3 size);
     // A triangular roof with its ridge along z, standing on y = 0: w wide, h high, d deep.
     static engine::MeshPtr gableRoof(float w, float h, float d);
     // A pyramid roof on a w x d base, h high.

@@ -116,7 +116,7 @@ HouseBehaviour* buildHouseTemplate(GameObject* parent, HouseShape shape, float s
     if (shape == HouseShape::Bungalow) width = 2.8f, height = 1.5f, depth = 3.3f;
     const float cx = s * (kHouseFront + width / 2);
     const float front = s * (kHouseFront - 0.03f);
-    house->_houseRenderer = Art::part(go, "Body", box({width, height, depth}), {cx, height / 2, 0}, Color::white());
+    house->_houseRenderer = Art::part(go, "Body", Art::walls({width, height, depth}), {cx, height / 2, 0}, Color::white());
 
     const Color roof = shape == HouseShape::Bungalow ? Color::rgba8(96, 90, 98) : Color::rgba8(150, 70, 52);
     if (shape == HouseShape::Cottage) {
@@ -257,7 +257,7 @@ void build(Scene&) {
     sky->transform()->setLocalPosition({0, 10, 90});
     Art::part(sky, "Sky", Art::gradientQuad(400, 140, Color::rgba8(206, 232, 246), kSky), {0, 0, 0}, Color::white(), Art::kSkyOrder)
         ->shaded = false;
-    Art::part(sky, "Sun", Art::disc(5.5f), {-20, 3, -1}, Color::rgba8(255, 236, 150), Art::kSkyOrder + 1)->shaded = false;
+    Art::part(sky, "Sun", Art::disc(5.5f), {-20, -2, -1}, Color::rgba8(255, 236, 150), Art::kSkyOrder + 1)->shaded = false;
     for (auto [x, y, w] : {std::tuple{-30.0f, 22.0f, 14.0f}, {8.0f, 28.0f, 10.0f}, {40.0f, 24.0f, 12.0f}}) {
         Art::part(sky, "Cloud", Art::disc(w * 0.35f), {x, y, -2}, Color::white(), Art::kSkyOrder + 2)->shaded = false;
         Art::part(sky, "Cloud", Art::disc(w * 0.28f), {x + w * 0.35f, y - 1, -2}, Color::white(), Art::kSkyOrder + 2)->shaded = false;
