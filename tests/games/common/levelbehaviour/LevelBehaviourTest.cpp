@@ -7,7 +7,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "core/audio/QAudioManager.h"
 #include "games/common/levelbehaviour/LevelRules.h"
+#include "games/common/levelbehaviour/LevelSceneKit.h"
 #include "tests/games/common/levelbehaviour/LevelTestGame.h"
 #include "tests/support/GameHarness.h"
 
@@ -361,6 +363,34 @@ TEST_F(LevelBehaviourTest, EffectsPlayARandomOrTheFirstEntryOfTheirKind) {
         manager()->GameOver();
         ASSERT_TRUE(stepUntilGameOver(30));
     }
+}
+
+TEST_F(LevelBehaviourTest, TheSoundSwitchMutesTheGamesSourcesThroughTheListener) {
+    testSetup().fx = {{AudioFxType::Success, AudioClip::forKey("LevelTest_Muted")}};
+    ASSERT_TRUE(loadGame(kGameId));
+    ASSERT_TRUE(QManagers::QAUM);
+    QManagers::QAUM->setSoundIsEnable(false);
+    GameManager::PlayAudioFx(AudioFxType::Success, 0);
+    auto played = Audio::playedClip("LevelTest_Muted");
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_FLOAT_EQ(played[0].listenerVolume, 0);
+    QManagers::QAUM->setSoundIsEnable(true);
+}
+
+TEST_F(LevelBehaviourTest, TheInputAreaFeedsTheInputController) {
+    startPlay();  // the count-down's panel is gone
+    Canvas* canvas = lb::LevelSceneKit::gameCanvas("InputCanvas");
+    canvas->sortingOrder = 30;  // above the game's intro panel
+    auto* controller = canvas->gameObject()->addComponent<Quorvel_InputController::InputController>();
+    lb::LevelSceneKit::inputArea(canvas->gameObject(), controller);
+    int pressed = 0, moved = 0, released = 0;
+    controller->Pressed.add([&](const PointerEventData&) { ++pressed; });
+    controller->Moved.add([&](const PointerEventData&) { ++moved; });
+    controller->Released.add([&](const PointerEventData&) { ++released; });
+    drag({100, 300}, {300, 300});
+    EXPECT_EQ(pressed, 1);
+    EXPECT_GT(moved, 0);
+    EXPECT_EQ(released, 1);
 }
 
 TEST_F(LevelBehaviourTest, AMissingKindIsLoggedByNameAndAMissingClipIsSilent) {
