@@ -348,9 +348,7 @@ void build(Scene&) {
                                                               "Swipe left or right to throw the paper at the house the card asks for. "
                                                               "\"NOT\": any house but that colour. No throw sign: let the row pass.");
     auto* ui = root->addComponent<UIController>();
-    ui->_introPanel = intro.panel;
     ui->_endGamePanel = end.panel;
-    ui->_skipButton = intro.skip->gameObject();
 
     // --- the round and the manager ---------------------------------------------------------
     GameObject* levelObject = GameObject::create("Level");
@@ -364,12 +362,7 @@ void build(Scene&) {
 
     manager->_prefabData = prefabs;
     manager->_requestAssetData = requestAssets;
-    manager->_level = level;
-    manager->_uiController = ui;
-    manager->_videoPlayer = intro.video;
-    manager->_audioController = audio;
-    Ref<GameManager> m(manager);
-    intro.skip->onClick.add(manager, [m] { m.with([](GameManager& g) { g.EndIntro(); }); });
+    lb::LevelSceneKit::connect(manager, level, ui, audio, intro);
 }
 
 } // namespace

@@ -125,6 +125,22 @@ EventTrigger* LevelSceneKit::inputArea(GameObject* canvasRoot, Quorvel_InputCont
     return trigger;
 }
 
+void LevelSceneKit::connect(LevelGameManager* manager, LevelBehaviourBase* level, UIControllerBase* ui, AudioControllerCore* audio,
+                            const IntroPanelParts& intro) {
+    manager->_level = level;
+    manager->_uiController = ui;
+    manager->_audioController = audio;
+    manager->_videoPlayer = intro.video;
+    if (ui) {
+        ui->_introPanel = intro.panel;
+        if (intro.skip) ui->_skipButton = intro.skip->gameObject();
+    }
+    if (intro.skip) {
+        Ref<LevelGameManager> m(manager);
+        intro.skip->onClick.add(manager, [m] { m.with([](LevelGameManager& g) { g.EndIntro(); }); });
+    }
+}
+
 Camera* LevelSceneKit::gameCamera(const std::string& name, bool perspective, Color background) {
     Camera* cam = GameObject::create(name)->addComponent<Camera>();
     cam->orthographic = !perspective;

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
+#include "games/common/levelbehaviour/LevelGameManager.h"
 
 namespace games::levelbehaviour {
 
@@ -68,6 +69,11 @@ public:
     // The same, with its press, drag and release calling the InputController's handlers.
     static engine::EventTrigger* inputArea(engine::GameObject* canvasRoot,
                                            Quorvel_InputController::InputController* controller);
+
+    // Hands the manager its round, interface, sounds and intro video, gives the interface
+    // the intro panel and skip button, and makes the skip button end the intro.
+    static void connect(LevelGameManager* manager, LevelBehaviourBase* level, UIControllerBase* ui,
+                        AudioControllerCore* audio, const IntroPanelParts& intro);
 
     // The game's own camera, drawn above the shell's main camera (which no game moves).
     static engine::Camera* gameCamera(const std::string& name, bool perspective, engine::Color background);

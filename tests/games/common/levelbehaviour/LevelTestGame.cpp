@@ -110,8 +110,6 @@ void registerScene() {
             ui->_blurImage = blur;
         }
         lb::IntroPanelParts intro = lb::LevelSceneKit::introPanel(root, kClip, "Level test", Color::rgba8(90, 110, 255));
-        ui->_introPanel = intro.panel;
-        ui->_skipButton = intro.skip->gameObject();
 
         GameObject* levelObject = GameObject::create("Level");
         auto* answers = levelObject->addComponent<AnswerSource>();
@@ -122,12 +120,7 @@ void registerScene() {
         level->_timerText = timerText;
 
         auto* manager = GameObject::create("GameManager")->addComponent<GameManager>();
-        manager->_level = level;
-        manager->_uiController = ui;
-        manager->_videoPlayer = intro.video;
-        manager->_audioController = audio;
-        Ref<GameManager> m(manager);
-        intro.skip->onClick.add(manager, [m] { m.with([](GameManager& g) { g.EndIntro(); }); });
+        lb::LevelSceneKit::connect(manager, level, ui, audio, intro);
     });
 }
 
