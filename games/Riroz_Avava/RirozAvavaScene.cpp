@@ -301,18 +301,22 @@ void build(Scene&) {
     input->on(EventTriggerType::Drag).add(player, [p](BaseEventData& e) { p.with([&](PlayerBehaviour& b) { b.OnDrag(e); }); });
     root->addComponent<SwipeKeys>()->player = player;
 
-    Image* hud = UI::panel(root, "Hud", Color{0.08f, 0.1f, 0.16f, 0.55f}, 36, {940, 190});
+    // The timer and the count just under the shell's top bar, the request card under them.
+    constexpr float kHudHeight = 190, kCardHeight = 250, kGap = 16;
+    const float hudY = 960 - lb::LevelSceneKit::kTopBarHeight - kGap - kHudHeight / 2;
+    const float cardY = hudY - kHudHeight / 2 - kGap - kCardHeight / 2;
+    Image* hud = UI::panel(root, "Hud", Color{0.08f, 0.1f, 0.16f, 0.55f}, 36, {940, kHudHeight});
     hud->raycastTarget = false;
-    hud->rectTransform()->setAnchoredPosition({0, 700});
+    hud->rectTransform()->setAnchoredPosition({0, hudY});
     Image* timerFill = lb::LevelSceneKit::timerFillBar(hud->gameObject(), {0, 40}, {860, 38}, Color::rgba8(255, 196, 64));
     Text* correct = UI::text(hud->gameObject(), "CorrectText", "Correct: 0", 58, Color::white(), TextAnchor::MiddleCenter, {860, 90});
     correct->setBold(true);
     correct->rectTransform()->setAnchoredPosition({0, -40});
 
     // The request card: "Deliver to", then the NOT mark, the colour swatch and the icon.
-    Image* card = UI::panel(root, "RequestPanel", Color{1, 1, 1, 0.94f}, 40, {640, 250});
+    Image* card = UI::panel(root, "RequestPanel", Color{1, 1, 1, 0.94f}, 40, {640, kCardHeight});
     card->raycastTarget = false;
-    card->rectTransform()->setAnchoredPosition({0, 470});
+    card->rectTransform()->setAnchoredPosition({0, cardY});
     auto* requestUI = card->gameObject()->addComponent<RequestUI>();
     Text* ask = UI::text(card->gameObject(), "Ask", "Deliver to", 44, Color::rgba8(96, 100, 116), TextAnchor::MiddleCenter, {600, 64});
     ask->rectTransform()->setAnchoredPosition({0, 80});

@@ -5,7 +5,7 @@
 // input area, and the game camera the scene owns.
 //
 // Sizes and positions are in the canvas's 1080 x 1920 reference units. The shell's top bar
-// covers the top 150 units while a game plays; the pieces keep clear of it.
+// covers the top 170 units while a game plays; the pieces keep clear of it.
 #include <string>
 
 #include "core/input/InputController.h"
@@ -39,7 +39,7 @@ struct EndPanelParts {
 class LevelSceneKit {
 public:
     static constexpr int kCanvasSortingOrder = 10;  // below the shell's top bar and count-down
-    static constexpr float kTopBarHeight = 150;
+    static constexpr float kTopBarHeight = 170;
 
     // The game's canvas (overlay, scaled from 1080 x 1920).
     static engine::Canvas* gameCanvas(const std::string& name);
