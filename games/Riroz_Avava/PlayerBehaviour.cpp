@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics3d/Collider.h"
 #include "games/Riroz_Avava/GameManager.h"
 
 namespace Quorvel_RirozAvava {
@@ -71,6 +72,14 @@ void PlayerBehaviour::setCurrentRequest(std::optional<RequestData> request) {
 
 void PlayerBehaviour::pruneHouses() {
     std::erase_if(_houses, [](const Ref<HouseBehaviour>& h) { return !h; });
+}
+
+void PlayerBehaviour::onTriggerEnter(Collider* other) {
+    if (GameObject* go = other ? other->gameObject() : nullptr) HouseEntered(go->getComponentInParent<HouseBehaviour>());
+}
+
+void PlayerBehaviour::onTriggerExit(Collider* other) {
+    if (GameObject* go = other ? other->gameObject() : nullptr) HouseLeft(go->getComponentInParent<HouseBehaviour>());
 }
 
 void PlayerBehaviour::HouseEntered(HouseBehaviour* house) {

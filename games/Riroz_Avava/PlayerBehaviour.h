@@ -53,6 +53,8 @@ public:
     // The reach meeting and leaving a house.
     void HouseEntered(HouseBehaviour* house);
     void HouseLeft(HouseBehaviour* house);
+    void onTriggerEnter(engine::Collider* other) override;
+    void onTriggerExit(engine::Collider* other) override;
 
     // The multiplier of the rider's speed at a level: 1 + 0.1 (level - 1), within 1..2.5.
     static float SpeedMultiplierFor(int32_t level);

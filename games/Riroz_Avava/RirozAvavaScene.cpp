@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics3d/BoxCollider.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +42,10 @@ constexpr float kPavementOuter = 2.2f;
 constexpr float kHouseFront = 2.6f;
 constexpr float kLawnOuter = 9;
 constexpr float kHousePointZ[] = {2.675f, 8.025f};
+constexpr float kHouseColliderDepth = 2;
+// The rider's reach: 8 wide and 3 deep, 3 ahead of the rider.
+constexpr engine::Vec3 kReachSize{8, 2, 3};
+constexpr engine::Vec3 kReachCenter{0, 1, 3};
 
 const Color kAsphalt = Color::rgba8(74, 76, 86);
 const Color kMarking = Color::rgba8(240, 238, 226);
@@ -139,6 +144,13 @@ HouseBehaviour* buildHouseTemplate(GameObject* parent, HouseShape shape, float s
         for (float z : {-0.6f, 0.6f}) Art::part(go, "UpperWindow", box({0.06f, 0.55f, 0.5f}), {front, 2.4f, z}, glass);
     Art::part(go, "Path", box({kHouseFront - kPavementOuter, 0.02f, 0.6f}), {s * (kPavementOuter + kHouseFront) / 2, 0.01f, 0},
               kPavement, Art::kPavementOrder);
+
+    // What the rider's reach meets: the house with its front lawn, up to the pavement, and
+    // shallower than the gap between two rows so that one row is in reach at a time.
+    const float inner = kPavementOuter, outer = kHouseFront + width;
+    auto* collider = go->addComponent<BoxCollider>();
+    collider->setCenter({s * (inner + outer) / 2, height / 2, 0});
+    collider->setSize({outer - inner, height, kHouseColliderDepth});
 
     GameObject* point = GameObject::create("PaperPoint", go);
     point->transform()->setLocalPosition({s * (kHouseFront - 0.25f), 0.12f, 0.45f});
@@ -244,6 +256,10 @@ void build(Scene&) {
     GameObject* rider = GameObject::create("Rider");
     auto* player = rider->addComponent<PlayerBehaviour>();
     buildRider(rider);
+    auto* reach = rider->addComponent<BoxCollider>();
+    reach->setIsTrigger(true);
+    reach->setCenter(kReachCenter);
+    reach->setSize(kReachSize);
     GameObject* throwPoint = GameObject::create("ThrowPoint", rider);
     throwPoint->transform()->setLocalPosition({0, 1.3f, 0.1f});
     player->_throwTransform = throwPoint->transform();

@@ -1,5 +1,6 @@
-// The game in its scene, the rider's reach fed by hand: the street as it is laid and taken
-// away, requests, swipes, throws, passes and their sounds and marks.
+// The game in its scene, the rider stopped short of the first row and its reach fed by hand:
+// the street as it is laid and taken away, requests, swipes, throws, passes and their sounds
+// and marks.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -41,6 +42,7 @@ protected:
         ASSERT_TRUE(loadGame(GameManager::kGameId));
         ASSERT_TRUE(rt->stepUntil([&] { return manager() && manager()->playStarted(); }, 600));
         manager()->EndIntro();
+        player()->setMoving(false);  // the reach meets no row by itself
         step();
     }
 
@@ -107,7 +109,6 @@ TEST_F(RirozStreetTest, SegmentsAreLaidAheadAndRemovedBehindAtMostOnePerFrame) {
     startRound();
     RoadController* s = street();
     Transform* rider = player()->transform();
-    player()->setMoving(false);
     // The rider jumps far ahead: the street catches up one segment a frame each way.
     rider->setPosition(rider->position() + Vec3{0, 0, 60});
     manager()->PlayerLevel = 25;  // colours of segments laid from now on
@@ -320,8 +321,9 @@ TEST_F(RirozStreetTest, APaperInFlightStopsWithItsHouse) {
     step(2);
     EXPECT_FALSE(paper);
     advance(1.5);
-    // The rider judged the row when the throw landed; it keeps riding.
-    EXPECT_TRUE(p->Moving());
+    // The round goes on without the house.
+    EXPECT_TRUE(player());
+    EXPECT_FALSE(level()->_finished);
 }
 
 } // namespace
