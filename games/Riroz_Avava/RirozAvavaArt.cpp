@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
 
 namespace Quorvel_RirozAvava {
@@ -27,80 +28,17 @@ void quad(Mesh& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward) {
     tri(m, a, c, d, outward);
 }
 
-// --- icons: shapes rasterised with 4 x 4 samples per pixel --------------------------------
-
-using Shape = std::function<bool(float x, float y)>;  // x, y in 0..1, y down
-struct Layer {
-    Shape inside;
-    Color color;
-};
-
-SpritePtr paint(const std::string& name, int size, const std::vector<Layer>& layers) {
-    auto tex = std::make_shared<Texture>(size, size, 0);
-    constexpr int kSub = 4;
-    for (int py = 0; py < size; ++py) {
-        for (int px = 0; px < size; ++px) {
-            float r = 0, g = 0, b = 0, a = 0;  // premultiplied
-            for (int sy = 0; sy < kSub; ++sy) {
-                for (int sx = 0; sx < kSub; ++sx) {
-                    const float x = (px + (sx + 0.5f) / kSub) / size, y = (py + (sy + 0.5f) / kSub) / size;
-                    float cr = 0, cg = 0, cb = 0, ca = 0;
-                    for (const Layer& l : layers) {
-                        if (!l.inside(x, y)) continue;
-                        const float la = l.color.a;
-                        cr = l.color.r * la + cr * (1 - la);
-                        cg = l.color.g * la + cg * (1 - la);
-                        cb = l.color.b * la + cb * (1 - la);
-                        ca = la + ca * (1 - la);
-                    }
-                    r += cr, g += cg, b += cb, a += ca;
-                }
-            }
-            constexpr float n = kSub * kSub;
-            a /= n;
-            if (a <= 0) continue;
-            tex->setPixel(px, py, packColor({r / n / a, g / n / a, b / n / a, a}));
-        }
-    }
-    tex->markChanged();
-    return Sprite::create(tex, name);
-}
-
-Shape round(float cx, float cy, float radius) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius; };
-}
-Shape ring(float cx, float cy, float outer, float inner) {
-    return [=](float x, float y) {
-        const float d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
-        return d <= outer * outer && d >= inner * inner;
-    };
-}
-// Within half-width w of the segment a-b.
-Shape stroke(float ax, float ay, float bx, float by, float w) {
-    return [=](float x, float y) {
-        const float dx = bx - ax, dy = by - ay;
-        const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-        const float ex = x - (ax + t * dx), ey = y - (ay + t * dy);
-        return ex * ex + ey * ey <= w * w;
-    };
-}
-Shape polygon(std::vector<Vec2> pts) {
-    return [pts = std::move(pts)](float x, float y) {
-        bool in = false;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
-            if ((pts[i].y > y) != (pts[j].y > y) && x < (pts[j].x - pts[i].x) * (y - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
-                in = !in;
-        return in;
-    };
-}
-Shape either(Shape a, Shape b) {
-    return [=](float x, float y) { return a(x, y) || b(x, y); };
-}
-
 const Color kInk = Color::rgba8(34, 38, 52);
 const Color kWhite = Color::white();
 const Color kRed = Color::rgba8(226, 58, 58);
-const Color kGreen = Color::rgba8(46, 170, 92);
+
+SpritePtr paint(const std::string& name, int size, const std::function<void(Painter&, float)>& draw) {
+    auto tex = std::make_shared<Texture>(size, size, 0);
+    Painter p(*tex);
+    draw(p, static_cast<float>(size));
+    tex->markChanged();
+    return Sprite::create(tex, name);
+}
 
 } // namespace
 
@@ -201,33 +139,19 @@ MeshRenderer* RirozAvavaArt::part(GameObject* parent, const std::string& name, M
 }
 
 SpritePtr RirozAvavaArt::arrowIcon(bool left) {
-    const float s = left ? -1 : 1;
-    auto px = [s](float x) { return 0.5f + s * (x - 0.5f); };
-    std::vector<Vec2> head = {{px(0.56f), 0.2f}, {px(0.9f), 0.5f}, {px(0.56f), 0.8f}};
-    Shape arrow = either(polygon(head), [=](float x, float y) {
-        const float lo = std::min(px(0.12f), px(0.6f)), hi = std::max(px(0.12f), px(0.6f));
-        return x >= lo && x <= hi && y >= 0.4f && y <= 0.6f;
+    return paint(left ? "RirozArrowLeft" : "RirozArrowRight", 128, [left](Painter& p, float s) {
+        auto x = [left, s](float f) { return s * (left ? 1 - f : f); };
+        p.line({x(0.14f), s * 0.5f}, {x(0.6f), s * 0.5f}, s * 0.2f, kInk);
+        p.convex({{x(0.52f), s * 0.2f}, {x(0.9f), s * 0.5f}, {x(0.52f), s * 0.8f}}, kInk);
     });
-    return paint(left ? "RirozArrowLeft" : "RirozArrowRight", 128, {{arrow, kInk}});
 }
 
 SpritePtr RirozAvavaArt::noThrowIcon() {
-    return paint("RirozNoThrow", 128,
-                 {{round(0.5f, 0.5f, 0.4f), kWhite},
-                  {ring(0.5f, 0.5f, 0.46f, 0.35f), kRed},
-                  {stroke(0.25f, 0.25f, 0.75f, 0.75f, 0.06f), kRed}});
-}
-
-SpritePtr RirozAvavaArt::successMark() {
-    return paint("RirozSuccess", 160,
-                 {{round(0.5f, 0.5f, 0.48f), kGreen},
-                  {either(stroke(0.27f, 0.52f, 0.44f, 0.68f, 0.065f), stroke(0.44f, 0.68f, 0.74f, 0.33f, 0.065f)), kWhite}});
-}
-
-SpritePtr RirozAvavaArt::failMark() {
-    return paint("RirozFail", 160,
-                 {{round(0.5f, 0.5f, 0.48f), kRed},
-                  {either(stroke(0.32f, 0.32f, 0.68f, 0.68f, 0.065f), stroke(0.68f, 0.32f, 0.32f, 0.68f, 0.065f)), kWhite}});
+    return paint("RirozNoThrow", 128, [](Painter& p, float s) {
+        p.circle({s * 0.5f, s * 0.5f}, s * 0.44f, kWhite);
+        p.ring({s * 0.5f, s * 0.5f}, s * 0.44f, s * 0.1f, kRed);
+        p.line({s * 0.24f, s * 0.24f}, {s * 0.76f, s * 0.76f}, s * 0.11f, kRed);
+    });
 }
 
 } // namespace Quorvel_RirozAvava

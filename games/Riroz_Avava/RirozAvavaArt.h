@@ -1,6 +1,6 @@
 #pragma once
 // The game's art, drawn in code: the street's meshes (roofs, a lawn grid), the flat-shaded
-// parts the templates are built from, and the request and feedback icons.
+// parts the templates are built from, and the request icons.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -42,11 +42,9 @@ public:
                                       engine::Vec3 localPos, engine::Color color, int sortingOrder = 0,
                                       engine::Vec3 euler = {});
 
-    // Request icons (dark arrows, a red "no throw" mark) and the answer marks.
+    // Request icons: dark arrows and a red "no throw" mark.
     static engine::SpritePtr arrowIcon(bool left);
     static engine::SpritePtr noThrowIcon();
-    static engine::SpritePtr successMark();
-    static engine::SpritePtr failMark();
 };
 
 } // namespace Quorvel_RirozAvava

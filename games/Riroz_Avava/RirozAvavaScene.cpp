@@ -26,6 +26,7 @@
 #include "games/Riroz_Avava/SwipeKeys.h"
 #include "games/Riroz_Avava/UIController.h"
 #include "games/common/levelbehaviour/LevelSceneKit.h"
+#include "games/common/scene/SceneKit.h"
 
 namespace Quorvel_RirozAvava {
 
@@ -289,12 +290,14 @@ void build(Scene&) {
     roads->_distanceToSpawn = 32;
     roads->_distanceToDestroy = 16;
 
-    Camera* camera = lb::LevelSceneKit::gameCamera("RirozCamera", true, kSky);
-    camera->fieldOfView = 70;
-    camera->nearClipPlane = 0.3f;
-    camera->farClipPlane = 300;
-    camera->transform()->setPosition({0, 6, -8});
-    camera->transform()->setEulerAngles({23, 0, 0});
+    // The chase camera 6 up and 8 behind the rider, looking down the street.
+    Camera* camera = games::scene::gameCamera({.orthographic = false,
+                                               .fieldOfView = 70,
+                                               .position = {0, 6, -8},
+                                               .eulerAngles = {23, 0, 0},
+                                               .background = kSky,
+                                               .farClip = 300},
+                                              "RirozCamera");
 
     // --- sounds --------------------------------------------------------------------------------
     GameObject* audioObject = GameObject::create("Audio");
@@ -309,7 +312,7 @@ void build(Scene&) {
                            {AudioFxType::Throw, AudioClip::forKey("Riroz_Throw")}};
 
     // --- the interface ---------------------------------------------------------------------
-    Canvas* canvas = lb::LevelSceneKit::gameCanvas("RirozCanvas");
+    Canvas* canvas = games::scene::gameCanvas("RirozCanvas");
     GameObject* root = canvas->gameObject();
     EventTrigger* input = lb::LevelSceneKit::inputArea(root);
     Ref<PlayerBehaviour> p(player);
@@ -359,8 +362,8 @@ void build(Scene&) {
     feedback->_feedbackParent = mark;
     feedback->_feedbackImage = markImage;
     feedback->_feedbackAnimator = mark->gameObject()->addComponent<Animator>(feedbackController());
-    feedback->_successSprite = Art::successMark();
-    feedback->_failSprite = Art::failMark();
+    feedback->_successSprite = games::scene::markSprite(true, 180);
+    feedback->_failSprite = games::scene::markSprite(false, 180);
     player->_feedbackUI = feedback;
 
     lb::EndPanelParts end = lb::LevelSceneKit::endPanel(root, "Time's up!", "Every paper counts", kAccent);

@@ -7,6 +7,7 @@
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPosterRenderer.h"
 #include "games/common/levelbehaviour/IntroProgress.h"
+#include "games/common/scene/SceneKit.h"
 
 namespace games::levelbehaviour {
 
@@ -22,8 +23,6 @@ Image* fullScreen(GameObject* parent, const std::string& name, Color c) {
     return img;
 }
 } // namespace
-
-Canvas* LevelSceneKit::gameCanvas(const std::string& name) { return UI::canvas(name, kCanvasSortingOrder); }
 
 IntroPanelParts LevelSceneKit::introPanel(GameObject* canvasRoot, const std::string& clipAddress, const std::string& title,
                                           Color accent, const std::string& howToPlay) {
@@ -103,10 +102,9 @@ Image* LevelSceneKit::timerFillBar(GameObject* parent, Vec2 pos, Vec2 size, Colo
 }
 
 Text* LevelSceneKit::timerLabel(GameObject* parent, Vec2 pos, int fontSize, Color color) {
-    Text* t = UI::text(parent, "TimerText", "Time: 0", fontSize, color, TextAnchor::MiddleCenter, {600, fontSize * 1.6f});
+    Text* t = games::scene::label(parent, "TimerText", LevelBehaviourBase::timeText(0), fontSize, color, pos,
+                                  {600, fontSize * 1.6f});
     t->setBold(true);
-    t->raycastTarget = false;
-    t->rectTransform()->setAnchoredPosition(pos);
     return t;
 }
 
@@ -139,15 +137,6 @@ void LevelSceneKit::connect(LevelGameManager* manager, LevelBehaviourBase* level
         Ref<LevelGameManager> m(manager);
         intro.skip->onClick.add(manager, [m] { m.with([](LevelGameManager& g) { g.EndIntro(); }); });
     }
-}
-
-Camera* LevelSceneKit::gameCamera(const std::string& name, bool perspective, Color background) {
-    Camera* cam = GameObject::create(name)->addComponent<Camera>();
-    cam->orthographic = !perspective;
-    cam->depth = 10;
-    cam->clearFlags = CameraClearFlags::SolidColor;
-    cam->backgroundColor = background;
-    return cam;
 }
 
 } // namespace games::levelbehaviour

@@ -1,8 +1,9 @@
 #pragma once
-// The pieces the scene builders of the level-behaviour games share, drawn in code: the
-// game's canvas, the intro panel (the clip's poster with a progress bar, a video player and a
-// skip button), a plain end panel, a timer fill bar and a "Time: N" label, the full-screen
-// input area, and the game camera the scene owns.
+// The pieces the scene builders of the level-behaviour games share, drawn in code: the intro
+// panel (the clip's poster with a progress bar, a video player and a skip button), a plain
+// end panel, a timer fill bar and a "Time: N" label, the full-screen input area, and the
+// hand-over of the roles to the manager. The game's camera and canvas come from
+// games/common/scene (gameCamera, gameCanvas).
 //
 // Sizes and positions are in the canvas's 1080 x 1920 reference units. The shell's top bar
 // covers the top 170 units while a game plays; the pieces keep clear of it.
@@ -11,9 +12,7 @@
 #include "core/input/InputController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -38,11 +37,7 @@ struct EndPanelParts {
 
 class LevelSceneKit {
 public:
-    static constexpr int kCanvasSortingOrder = 10;  // below the shell's top bar and count-down
     static constexpr float kTopBarHeight = 170;
-
-    // The game's canvas (overlay, scaled from 1080 x 1920).
-    static engine::Canvas* gameCanvas(const std::string& name);
 
     // The intro panel over the whole canvas: a dark backdrop, the poster of the clip at the
     // address and a progress bar, the game's title and, when given, a line on how to play,
@@ -74,9 +69,6 @@ public:
     // the intro panel and skip button, and makes the skip button end the intro.
     static void connect(LevelGameManager* manager, LevelBehaviourBase* level, UIControllerBase* ui,
                         AudioControllerCore* audio, const IntroPanelParts& intro);
-
-    // The game's own camera, drawn above the shell's main camera (which no game moves).
-    static engine::Camera* gameCamera(const std::string& name, bool perspective, engine::Color background);
 };
 
 } // namespace games::levelbehaviour

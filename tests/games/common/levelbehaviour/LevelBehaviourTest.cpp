@@ -10,6 +10,7 @@
 #include "core/audio/QAudioManager.h"
 #include "games/common/levelbehaviour/LevelRules.h"
 #include "games/common/levelbehaviour/LevelSceneKit.h"
+#include "games/common/scene/SceneKit.h"
 #include "tests/games/common/levelbehaviour/LevelTestGame.h"
 #include "tests/support/GameHarness.h"
 
@@ -379,7 +380,7 @@ TEST_F(LevelBehaviourTest, TheSoundSwitchMutesTheGamesSourcesThroughTheListener)
 
 TEST_F(LevelBehaviourTest, TheInputAreaFeedsTheInputController) {
     startPlay();  // the count-down's panel is gone
-    Canvas* canvas = lb::LevelSceneKit::gameCanvas("InputCanvas");
+    Canvas* canvas = games::scene::gameCanvas("InputCanvas");
     canvas->sortingOrder = 30;  // above the game's intro panel
     auto* controller = canvas->gameObject()->addComponent<Quorvel_InputController::InputController>();
     lb::LevelSceneKit::inputArea(canvas->gameObject(), controller);

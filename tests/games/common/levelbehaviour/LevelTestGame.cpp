@@ -7,6 +7,7 @@
 #include "engine/ui/UI.h"
 #include "games/common/levelbehaviour/LevelRules.h"
 #include "games/common/levelbehaviour/LevelSceneKit.h"
+#include "games/common/scene/SceneKit.h"
 
 using namespace engine;
 
@@ -77,7 +78,7 @@ void GameManager::Finish(int correctCount, int falseCount) {
 void registerScene() {
     SceneManager::registerAddress(kGameId, [](Scene&) {
         const TestSetup& s = testSetup();
-        Canvas* canvas = lb::LevelSceneKit::gameCanvas("LevelTestCanvas");
+        Canvas* canvas = games::scene::gameCanvas("LevelTestCanvas");
         GameObject* root = canvas->gameObject();
 
         GameObject* audioObject = GameObject::create("Audio");
