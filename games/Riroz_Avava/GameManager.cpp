@@ -1,5 +1,7 @@
 #include "games/Riroz_Avava/GameManager.h"
 
+#include "core/kit/KitFormat.h"
+
 namespace Quorvel_RirozAvava {
 
 namespace lb = games::levelbehaviour;
@@ -19,6 +21,16 @@ GameManager::GameManager() {
 void GameManager::Finish(int correctCount, int falseCount) {
     FinishPlay(kPointsPerRightAnswer * static_cast<float>(correctCount),
                {{"numberOfCorrectMoves", int32_t(correctCount)}, {"numberOfFalseMoves", int32_t(falseCount)}});
+}
+
+} // namespace Quorvel_RirozAvava
+
+namespace Quorvel_RirozAvava {
+
+std::string GameManager::CorrectText(int correctAnswers) const {
+    auto it = LocalizationData.find(kCorrectTextKey);
+    const std::string& pattern = it != LocalizationData.end() ? it->second : std::string(kCorrectText);
+    return Kit::KitFormat::compose(pattern, correctAnswers);
 }
 
 } // namespace Quorvel_RirozAvava

@@ -6,6 +6,7 @@
 // being the right answers.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "games/Riroz_Avava/AudioController.h"
 #include "games/Riroz_Avava/PrefabData.h"
@@ -20,6 +21,8 @@ public:
     static constexpr const char* kIntroFlag = "RirozAvava_IntroCompleted";
     static constexpr int32_t MaxLevel = 25;
     static constexpr float kPointsPerRightAnswer = 15;
+    static constexpr const char* kCorrectTextKey = "correctMoves";
+    static constexpr const char* kCorrectText = "Correct: {0}";
 
     std::shared_ptr<Quorvel_RirozAvava::PrefabData> _prefabData;
     std::shared_ptr<Quorvel_RirozAvava::RequestAssetData> _requestAssetData;
@@ -31,6 +34,9 @@ public:
     static Quorvel_RirozAvava::RequestAssetData* RequestAssetData() { return live(&GameManager::_requestAssetData); }
 
     void Finish(int correctCount, int falseCount);
+
+    // "Correct: N" from the game's text table ("correctMoves"), or the built-in text.
+    std::string CorrectText(int correctAnswers) const;
 };
 
 } // namespace Quorvel_RirozAvava

@@ -1,7 +1,6 @@
 #include "games/Riroz_Avava/LevelBehaviour.h"
 
 #include "core/kit/KitFormat.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "games/Riroz_Avava/GameManager.h"
 #include "games/common/levelbehaviour/LevelRules.h"
@@ -21,7 +20,10 @@ void LevelBehaviour::awake() {
 
 void LevelBehaviour::setCorrectAnswers(int n) {
     _correctAnswers = n;
-    if (Text* t = _correctAnswerText.get()) t->setText(Log::format("Correct: {0}", {std::to_string(n)}));
+    Text* t = _correctAnswerText.get();
+    if (!t) return;
+    GameManager* m = GameManager::Instance.get();
+    t->setText(m ? m->CorrectText(n) : Kit::KitFormat::compose(GameManager::kCorrectText, n));
 }
 
 int32_t LevelBehaviour::NextLevel(int32_t level, bool correct, int correctAnswersNow) {

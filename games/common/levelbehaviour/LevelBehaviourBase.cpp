@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/kit/KitFormat.h"
 #include "engine/core/Time.h"
 
 namespace games::levelbehaviour {
@@ -10,8 +11,8 @@ namespace games::levelbehaviour {
 using namespace engine;
 
 std::string LevelBehaviourBase::timeText(float secondsLeft) {
-    const long long s = static_cast<long long>(std::ceil(std::max(0.0f, secondsLeft)));
-    return "Time: " + std::to_string(s);
+    const int64_t s = static_cast<int64_t>(std::ceil(std::max(0.0f, secondsLeft)));
+    return Kit::KitFormat::compose("Time: {0}", s);
 }
 
 void LevelBehaviourBase::setTimer(float seconds) {
