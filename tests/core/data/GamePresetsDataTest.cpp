@@ -62,6 +62,7 @@ const std::map<std::string, size_t> kTutorialItemCounts = {
 
 // Keys each game reads from its own text table.
 const std::map<std::string, std::vector<std::string>> kSceneTableKeys = {
+    {"Riroz_Avava", {"correctMoves"}},
     {"Rodada_Dovo", {"getReady"}},
     {"Darozov_Irave", {"getReady", "nextWave"}},
     {"Doz_Aza", {"star"}},

@@ -61,7 +61,7 @@ TEST_F(LocalizationTest, SceneTablesLoadPerGameAndMissingOrUnsafeOnesAreEmpty) {
     EXPECT_FALSE(doz.empty());
     EXPECT_TRUE(logged("Load localization data for scene"));
     Log::clearCapture();
-    EXPECT_TRUE(m->LoadSceneLanguageDefinitions("Riroz_Avava").empty());
+    EXPECT_TRUE(m->LoadSceneLanguageDefinitions("Not_A_Game").empty());
     EXPECT_TRUE(logged("Localization file is empty"));
     for (const char* bad : {"../UIShared", "Localization/UISharedEN", "a.b"}) {
         Log::clearCapture();
@@ -77,7 +77,7 @@ TEST_F(LocalizationTest, OverrideFileReplacesTheSharedAndEverySceneTable) {
     EXPECT_EQ(m->GetUIStringDefinitions("textHome"), "Start");
     LocalizationTable scene = m->LoadSceneLanguageDefinitions("Doz_Aza");
     EXPECT_EQ(scene, m->LangDefs);
-    LocalizationTable missing = m->LoadSceneLanguageDefinitions("Riroz_Avava");
+    LocalizationTable missing = m->LoadSceneLanguageDefinitions("Not_A_Game");
     EXPECT_EQ(missing.at("only"), "override");
 }
 
