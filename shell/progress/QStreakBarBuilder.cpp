@@ -155,7 +155,7 @@ StreakDayController* QStreakBarBuilder::dayCircle(GameObject* parent, const char
                              SpriteFactory::ring(pixels, thickness), {diameter, diameter});
     UI::place(track->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {diameter, diameter}, {0.5f, 1});
     track->raycastTarget = false;
-    Image* fill = UI::image(track->gameObject(), "CircleFill", day->color(StreakDayController::eColors::PURPLE),
+    Image* fill = UI::image(track->gameObject(), "CircleFill", day->color(StreakDayController::eColors::GREY),
                             SpriteFactory::ring(pixels, thickness), {diameter, diameter});
     fill->rectTransform()->stretchToParent();
     fill->setType(ImageType::Filled);
