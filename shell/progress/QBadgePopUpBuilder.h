@@ -11,7 +11,7 @@ class QBadgePopUpBuilder {
 public:
     static constexpr float kCardWidth = 900;
     static constexpr float kCardHeight = 1080;
-    static constexpr float kPageHeight = 760;
+    static constexpr float kPageHeight = 700;
 
     // The pop-up under parent (a full-screen canvas), inactive; the page template goes
     // under templates (an inactive holder).

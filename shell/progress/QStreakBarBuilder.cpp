@@ -70,6 +70,7 @@ void buildTopBar(QStreakManager& m, GameObject* card) {
     UI::place(expand->rectTransform(), {1, 0.5f}, {1, 0.5f}, {-40 - 48, 0}, {96, 96});
     Image* chevron = UI::image(expand->gameObject(), "Chevron", kPrimary, SpriteFactory::icon("chevron", 64), {56, 56});
     chevron->raycastTarget = false;
+    chevron->transform()->setLocalEulerAngles({0, 0, -90});  // points down while the button is unturned
     auto* button = expand->gameObject()->addComponent<Button>();
     button->targetGraphic = Ref<Graphic>(expand);
     // Expanded at start: the arrow points up.
