@@ -3,6 +3,7 @@
 #include "shell/progress/QBadgeManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "cloud/database/QRealtimeDBManager.h"
 #include "core/QManagers.h"
@@ -135,7 +136,11 @@ void QBadgeManager::ResetAllBadges() {
 // ---- the pop-up ----
 
 void QBadgeManager::SetBadgePopUp(std::vector<std::shared_ptr<Badge>> badgesEarned) {
-    if (engine::GameObject* panel = badgePopUpPanel.get()) panel->setActive(true);
+    if (engine::GameObject* panel = badgePopUpPanel.get()) {
+        // Over whatever the main canvas shows (a game-over view included).
+        panel->setSiblingIndex(std::numeric_limits<int>::max());
+        panel->setActive(true);
+    }
     if (engine::CanvasGroup* group = earnedBadgesCanvasGroup.get()) {
         engine::Tweens::kill(group);
         engine::tweenFade(group, 1, 0.75f);

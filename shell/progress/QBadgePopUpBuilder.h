@@ -9,7 +9,7 @@ class BadgeDetailPrefabController;
 
 class QBadgePopUpBuilder {
 public:
-    static constexpr float kCardWidth = 900;
+    static constexpr float kCardWidth = 940;
     static constexpr float kCardHeight = 1080;
     static constexpr float kPageHeight = 700;
 

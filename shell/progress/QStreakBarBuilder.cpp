@@ -13,30 +13,15 @@
 #include "engine/ui/UI.h"
 #include "shell/progress/QStreakManager.h"
 #include "shell/progress/StreakDayController.h"
+#include "shell/ui/QShellBuildKit.h"
 
 using namespace engine;
+using namespace QShellBuildKit;
 
 namespace {
 
-constexpr Color kCard = Color::rgba8(255, 255, 255);
-constexpr Color kInk = Color::rgba8(30, 32, 44);
-constexpr Color kMuted = Color::rgba8(96, 100, 118);
-constexpr Color kLine = Color::rgba8(226, 229, 238);
-constexpr Color kPrimary = Color::rgba8(90, 110, 255);
-constexpr Color kPrimarySoft = Color::rgba8(229, 233, 255);
-constexpr Color kSuccess = Color::rgba8(0x30, 0xA4, 0x6C);
-
-Text* label(GameObject* parent, const std::string& name, const std::string& s, int size, Color c, TextAnchor align,
-            Vec2 box) {
-    Text* t = UI::text(parent, name, s, size, c, align, box);
-    t->raycastTarget = false;
-    return t;
-}
-
-void topLeft(RectTransform* rt, float left, float top, Vec2 size) { UI::place(rt, {0, 1}, {0, 1}, {left, -top}, size, {0, 1}); }
-
 // Binds a button to an operation of the streak manager while both live.
-void bind(Button* b, QStreakManager* m, void (QStreakManager::*op)()) {
+void onClick(Button* b, QStreakManager* m, void (QStreakManager::*op)()) {
     Ref<QStreakManager> self(m);
     b->onClick.add(m, [self, op] { self.with([op](QStreakManager& s) { (s.*op)(); }); });
 }
@@ -50,25 +35,25 @@ void buildTopBar(QStreakManager& m, GameObject* card) {
     StreakDayController* today = QStreakBarBuilder::dayCircle(top->gameObject(), "TopBarTodayProgress", nullptr, 150, 0);
     UI::place(today->gameObject()->getComponent<RectTransform>(), {0, 0.5f}, {0, 0.5f}, {40 + 75, 0}, {150, 150});
     m.topBarTodayProgress = today;
-    Text* percent = label(today->gameObject(), "TopBarPercentText", "0%", 40, kInk, TextAnchor::MiddleCenter, {130, 60});
+    Text* percent = label(today->gameObject(), "TopBarPercentText", "0%", 40, P::ink, TextAnchor::MiddleCenter, {130, 60});
     percent->setBold(true);
     m.TopBarPercentText = percent;
 
-    Text* title = label(top->gameObject(), "TopBarTitle", "Daily goal", 40, kInk, TextAnchor::MiddleLeft, {620, 56});
+    Text* title = label(top->gameObject(), "TopBarTitle", "Daily goal", 40, P::ink, TextAnchor::MiddleLeft, {620, 56});
     title->setBold(true);
-    topLeft(title->rectTransform(), 225, 34, {620, 56});
-    Text* message = label(top->gameObject(), "TopBarMessageText", QStreakManager::kGoalOpenMessage, 32, kMuted,
+    atTopLeft(title->rectTransform(), 225, 34, {620, 56});
+    Text* message = label(top->gameObject(), "TopBarMessageText", QStreakManager::kGoalOpenMessage, 32, P::muted,
                           TextAnchor::UpperLeft, {600, 90});
     message->setWrap(true);
     message->resizeTextForBestFit = true;
     message->resizeTextMinSize = 24;
     message->resizeTextMaxSize = 32;
-    topLeft(message->rectTransform(), 225, 96, {600, 90});
+    atTopLeft(message->rectTransform(), 225, 96, {600, 90});
     m.topBarMessageText = message;
 
-    Image* expand = UI::image(top->gameObject(), "StreakExpandButton", kPrimarySoft, SpriteFactory::circle(96), {96, 96});
+    Image* expand = UI::image(top->gameObject(), "StreakExpandButton", P::primarySoft, SpriteFactory::circle(96), {96, 96});
     UI::place(expand->rectTransform(), {1, 0.5f}, {1, 0.5f}, {-40 - 48, 0}, {96, 96});
-    Image* chevron = UI::image(expand->gameObject(), "Chevron", kPrimary, SpriteFactory::icon("chevron", 64), {56, 56});
+    Image* chevron = UI::image(expand->gameObject(), "Chevron", P::primary, SpriteFactory::icon("chevron", 64), {56, 56});
     chevron->raycastTarget = false;
     chevron->transform()->setLocalEulerAngles({0, 0, -90});  // points down while the button is unturned
     auto* button = expand->gameObject()->addComponent<Button>();
@@ -76,10 +61,10 @@ void buildTopBar(QStreakManager& m, GameObject* card) {
     // Expanded at start: the arrow points up.
     expand->transform()->setLocalEulerAngles({0, 0, 180});
     m.expandButton = button;
-    bind(button, &m, &QStreakManager::onExpandButtonClicked);
+    onClick(button, &m, &QStreakManager::onExpandButtonClicked);
 
     // The curtain: a band under the top bar that shows while the panel is folded away.
-    Image* curtain = UI::panel(top->gameObject(), "StreakCurtain", kPrimarySoft, 6, {QStreakBarBuilder::kWidth - 80, 12});
+    Image* curtain = UI::panel(top->gameObject(), "StreakCurtain", P::primarySoft, 6, {QStreakBarBuilder::kWidth - 80, 12});
     UI::place(curtain->rectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 6}, {QStreakBarBuilder::kWidth - 80, 12}, {0.5f, 0});
     curtain->raycastTarget = false;
     curtain->setAlpha(0);
@@ -93,18 +78,18 @@ void buildPanel(QStreakManager& m, GameObject* card) {
     le->preferredHeightValue = QStreakBarBuilder::kPanelHeight;
     m.StreakBottomPanel = panel->gameObject();
 
-    Image* line = UI::image(panel->gameObject(), "Line", kLine);
+    Image* line = UI::image(panel->gameObject(), "Line", P::line);
     UI::place(line->rectTransform(), {0, 1}, {1, 1}, {0, 0}, {-80, 3}, {0.5f, 1});
     line->raycastTarget = false;
 
-    Text* week = label(panel->gameObject(), "ThisWeek", "This week", 32, kInk, TextAnchor::MiddleLeft, {400, 50});
+    Text* week = label(panel->gameObject(), "ThisWeek", "This week", 32, P::ink, TextAnchor::MiddleLeft, {400, 50});
     week->setBold(true);
-    topLeft(week->rectTransform(), 40, 26, {400, 50});
+    atTopLeft(week->rectTransform(), 40, 26, {400, 50});
 
-    Button* edit = UI::button(panel->gameObject(), "EditGoalButton", "Edit goal", {220, 64}, kPrimarySoft, kPrimary, 28);
+    Button* edit = button(panel->gameObject(), "EditGoalButton", "Edit goal", {220, 64}, P::primarySoft, P::primary, 28);
     UI::place(edit->rectTransform(), {1, 1}, {1, 1}, {-40, -20}, {220, 64}, {1, 1});
     m.editGoalButton = edit;
-    bind(edit, &m, &QStreakManager::editGoalButtonClicked);
+    onClick(edit, &m, &QStreakManager::editGoalButtonClicked);
 
     RectTransform* row = UI::object(panel->gameObject(), "Days", {QStreakBarBuilder::kWidth - 60, 150});
     UI::place(row, {0.5f, 1}, {0.5f, 1}, {0, -96}, {QStreakBarBuilder::kWidth - 60, 150}, {0.5f, 1});
@@ -133,12 +118,12 @@ void buildPanel(QStreakManager& m, GameObject* card) {
                             {"ContinuousBestStreak", "Best streak", &m.continuousBestStreakText}};
     for (const Column& c : cols) {
         RectTransform* col = UI::object(texts->gameObject(), c.name, {300, 110});
-        Text* value = label(col->gameObject(), std::string(c.name) + "Text", "0 Days", 40, kInk, TextAnchor::MiddleCenter,
+        Text* value = label(col->gameObject(), std::string(c.name) + "Text", "0 Days", 40, P::ink, TextAnchor::MiddleCenter,
                             {300, 56});
         value->setBold(true);
         UI::place(value->rectTransform(), {0, 1}, {1, 1}, {0, 0}, {0, 56}, {0.5f, 1});
         *c.field = value;
-        Text* caption = label(col->gameObject(), "Caption", c.caption, 26, kMuted, TextAnchor::MiddleCenter, {300, 44});
+        Text* caption = label(col->gameObject(), "Caption", c.caption, 26, P::muted, TextAnchor::MiddleCenter, {300, 44});
         UI::place(caption->rectTransform(), {0, 0}, {1, 0}, {0, 4}, {0, 44}, {0.5f, 0});
     }
 }
@@ -150,6 +135,8 @@ StreakDayController* QStreakBarBuilder::dayCircle(GameObject* parent, const char
     const float height = label ? diameter + labelSize + 18 : diameter;
     RectTransform* root = UI::object(parent, name, {diameter + 20, height});
     auto* day = root->gameObject()->addComponent<StreakDayController>();
+    day->colors[static_cast<size_t>(StreakDayController::eColors::GREEN)] = P::success;
+    day->colors[static_cast<size_t>(StreakDayController::eColors::RED)] = P::danger;
     const int pixels = static_cast<int>(diameter * 2);
     const int thickness = static_cast<int>(diameter * 0.2f);
     Image* track = UI::image(root->gameObject(), "Track", day->color(StreakDayController::eColors::GREY),
@@ -167,7 +154,7 @@ StreakDayController* QStreakBarBuilder::dayCircle(GameObject* parent, const char
     fill->raycastTarget = false;
     day->circleFill = fill;
     if (label) {
-        Text* t = ::label(root->gameObject(), "DayText", label, labelSize, day->color(StreakDayController::eColors::GREY),
+        Text* t = QShellBuildKit::label(root->gameObject(), "DayText", label, labelSize, day->color(StreakDayController::eColors::GREY),
                           TextAnchor::MiddleCenter, {diameter + 20, static_cast<float>(labelSize) + 12});
         UI::place(t->rectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 0}, {diameter + 20, static_cast<float>(labelSize) + 12},
                   {0.5f, 0});
@@ -178,7 +165,7 @@ StreakDayController* QStreakBarBuilder::dayCircle(GameObject* parent, const char
 }
 
 GameObject* QStreakBarBuilder::completedAnimation(GameObject* parent) {
-    Image* banner = UI::panel(parent, "DailyStreakCompletedAnimation", kSuccess, 36, {kWidth, kTopBarHeight});
+    Image* banner = UI::panel(parent, "DailyStreakCompletedAnimation", P::success, 36, {kWidth, kTopBarHeight});
     UI::place(banner->rectTransform(), {0.5f, 1}, {0.5f, 1}, {0, 0}, {kWidth, kTopBarHeight}, {0.5f, 1});
     banner->gameObject()->addComponent<LayoutElement>()->ignoreLayout = true;
     auto* group = banner->gameObject()->addComponent<CanvasGroup>();
@@ -188,10 +175,10 @@ GameObject* QStreakBarBuilder::completedAnimation(GameObject* parent) {
     star->raycastTarget = false;
     Text* t = label(banner->gameObject(), "Title", "Daily goal reached!", 48, Color::white(), TextAnchor::MiddleLeft, {700, 70});
     t->setBold(true);
-    topLeft(t->rectTransform(), 220, 40, {700, 70});
+    atTopLeft(t->rectTransform(), 220, 40, {700, 70});
     Text* s = label(banner->gameObject(), "Subtitle", "Keep your streak going tomorrow.", 32, Color::white(),
                     TextAnchor::MiddleLeft, {700, 50});
-    topLeft(s->rectTransform(), 220, 112, {700, 50});
+    atTopLeft(s->rectTransform(), 220, 112, {700, 50});
 
     // A pop in, a hold and a fade out over 2 s; leaving the state hides the banner.
     auto clip = std::make_shared<AnimationClip>("DailyGoalCompleted", kCompletedSeconds);
@@ -212,7 +199,7 @@ GameObject* QStreakBarBuilder::completedAnimation(GameObject* parent) {
 }
 
 RectTransform* QStreakBarBuilder::build(QStreakManager& m, GameObject* parent) {
-    Image* card = UI::panel(parent, "StreakBar", kCard, 36, {kWidth, kTopBarHeight + kPanelHeight});
+    Image* card = UI::panel(parent, "StreakBar", P::card, 36, {kWidth, kTopBarHeight + kPanelHeight});
     auto* stack = card->gameObject()->addComponent<VerticalLayoutGroup>();
     stack->childControlWidth = stack->childControlHeight = true;
     stack->childForceExpandWidth = true;

@@ -17,6 +17,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UITweens.h"
+#include "shell/ui/QUIManager.h"
 
 using engine::Log;
 using engine::Task;
@@ -279,7 +280,11 @@ void QStreakManager::onExpandButtonClicked() {
 }
 
 void QStreakManager::editGoalButtonClicked() {
+    // The daily goal is set in the Settings tab.
+    if (QUIManager* ui = QManagers::QUIM.get()) ui->handleTabMenuClick(eTabMenu::Settings);
     if (QEventManager* events = QManagers::QEVM.get()) events->FireHomeViewEvent(eFireHomeViewEvent::HOME_EDIT_GOAL);
 }
 
-void QStreakManager::showStreakReport(int days) { Log::info("Weekly streak report: " + std::to_string(days) + " days"); }
+void QStreakManager::showStreakReport(int days) {
+    if (QUIManager* ui = QManagers::QUIM.get()) ui->showStreakReport(days);
+}

@@ -18,10 +18,10 @@ protected:
         return nullptr;
     }
     bool storedEarned(const std::string& path) const {
-        return db->serverValue(userPath("achievements/" + path + "/isEnabled")).boolValue().value_or(false);
+        return db()->serverValue(userPath("achievements/" + path + "/isEnabled")).boolValue().value_or(false);
     }
     int64_t storedTime(const std::string& path) const {
-        return db->serverValue(userPath("achievements/" + path + "/timestamp")).intValue().value_or(0);
+        return db()->serverValue(userPath("achievements/" + path + "/timestamp")).intValue().value_or(0);
     }
     // One check pass after the change of the node that the last write brought.
     void pass() {
@@ -35,14 +35,7 @@ protected:
         return out;
     }
     bool popUpShown() const { return badges()->badgePopUpPanel->activeSelf(); }
-    // The pop-up's close button, as its click runs it.
-    static bool tapClose() {
-        engine::GameObject* go = engine::GameObject::find("BadgePopUpCloseButton");
-        auto* b = go ? go->getComponent<engine::Button>() : nullptr;
-        if (!b) return false;
-        b->onClick.raise();
-        return true;
-    }
+    bool tapClose() { return tapObject("BadgePopUpCloseButton"); }
 };
 
 TEST_F(BadgeTest, TheDataFileHoldsOneBadgePerConditionInConditionOrder) {
@@ -118,13 +111,13 @@ TEST_F(BadgeTest, EachConditionFamilyIsReachedAtItsThresholdAndNotJustBelow) {
     ASSERT_TRUE(signIn());
     for (const Threshold& c : cases) {
         SCOPED_TRACE(Badge::conditionName(c.condition));
-        if (c.below.is_null()) db->otherClientRemove(userPath(c.path));
-        else db->otherClientSet(userPath(c.path), c.below);
+        if (c.below.is_null()) db()->otherClientRemove(userPath(c.path));
+        else db()->otherClientSet(userPath(c.path), c.below);
         settle();
         EXPECT_FALSE(badges()->CheckCondition(c.condition));
         setValue(c.path, c.at);
         EXPECT_TRUE(badges()->CheckCondition(c.condition));
-        db->otherClientRemove(userPath(c.path));
+        db()->otherClientRemove(userPath(c.path));
         settle();
         EXPECT_FALSE(badges()->CheckCondition(c.condition));  // missing data never earns
     }
@@ -261,7 +254,7 @@ TEST_F(BadgeTest, ResettingClearsTheBadgesInMemoryOnlyAndTheNextPassLoadsThemSil
 TEST_F(BadgeTest, AFailedSaveIsRetriedByLaterPassesButAnnouncedOnce) {
     ASSERT_TRUE(signIn());
     quiet();
-    db->failNext(userPath("achievements/ACTIVE30MINS"), 2, services::DatabaseErrorCode::NetworkError);
+    db()->failNext(userPath("achievements/ACTIVE30MINS"), 2, services::DatabaseErrorCode::NetworkError);
     setValue("gameActivity/totalPlayTime", 45);
     pass();
     EXPECT_EQ(heavyHaptics(), 1);
@@ -279,7 +272,7 @@ TEST_F(BadgeTest, AFailedSaveIsRetriedByLaterPassesButAnnouncedOnce) {
 
     // The same for a one-off badge: its flag is what the pass reads, so the pass saves it
     // again itself.
-    db->failNext(userPath("achievements/HowToPlayWatched"), 1, services::DatabaseErrorCode::NetworkError);
+    db()->failNext(userPath("achievements/HowToPlayWatched"), 1, services::DatabaseErrorCode::NetworkError);
     badges()->SetBadgeEarned(CONDITION::HOWTOPLAYUSED);
     settle();
     EXPECT_TRUE(popUpShown());
@@ -298,7 +291,7 @@ TEST_F(BadgeTest, ACreationRacingASaveLeavesTheBadgeEarned) {
         SCOPED_TRACE(order);
         // The entries are gone (a node before its first pass); a pass on that snapshot
         // creates them while the registration's save is under way.
-        db->otherClientRemove(userPath("achievements"));
+        db()->otherClientRemove(userPath("achievements"));
         settle();
         badges()->ResetAllBadges();
         if (order == 0) {
@@ -312,7 +305,7 @@ TEST_F(BadgeTest, ACreationRacingASaveLeavesTheBadgeEarned) {
         settle();
         pass();
         EXPECT_TRUE(storedEarned("UserRegistered"));
-        EXPECT_EQ(db->serverValue(userPath("achievements")).childrenCount(), 94u);
+        EXPECT_EQ(db()->serverValue(userPath("achievements")).childrenCount(), 94u);
         badges()->OnBadgePopUpCloseButtonClicked();
     }
 }
@@ -324,7 +317,7 @@ TEST_F(BadgeTest, ANewUsersFirstSnapshotLeadsToABoundedNumberOfPasses) {
     ASSERT_TRUE(signIn());
     for (int i = 0; i < 10; ++i) pass();
     // Every entry is created in one write; the passes settle after a handful.
-    EXPECT_EQ(db->serverValue(userPath("achievements")).childrenCount(), 94u);
+    EXPECT_EQ(db()->serverValue(userPath("achievements")).childrenCount(), 94u);
     EXPECT_LE(snapshots, 8);
     EXPECT_LE(passes, snapshots);
     EXPECT_GE(passes, 1);

@@ -126,7 +126,7 @@ TEST_F(StreakGoalTest, GoalDaySequencesLeaveEveryMemberOfTheRecordAsExpected) {
         SCOPED_TRACE(s.name);
         TearDown();
         SetUp();
-        setTimeZone(s.timeZoneMinutes);
+        setTimeZoneMinutes(s.timeZoneMinutes);
         goTo(s.days.front().y, s.days.front().mo, s.days.front().d);
         ASSERT_TRUE(signIn());
         for (const Day& d : s.days) playDay(d.y, d.mo, d.d, d.games);
@@ -272,25 +272,53 @@ TEST_F(StreakGoalTest, EachDayCheckWritesOnlyWhereItsDayCalls) {
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.name);
         goTo(c.today.y, c.today.mo, c.today.d);
-        engine::Log::clearCapture();
+        ui()->onCloseStreakReportClicked();
         StreakModel planted = fresh();
         c.plant(planted, *this);
         plantStreak(planted);
         StreakModel want = planted;
         if (c.change) c.change(want, *this);
         EXPECT_EQ(describe(storedStreak()), describe(want));
-        EXPECT_EQ(logged("Weekly streak report: 3 days"), c.reportShown);
+        EXPECT_EQ(ui()->steakWeeklyReportContainer->activeSelf(), c.reportShown);
+    }
+}
+
+TEST_F(StreakGoalTest, ANewWeekReportsTheWeekThatEndedFromThreeGoalDaysOn) {
+    ASSERT_TRUE(signIn());
+    for (int goalDays : {2, 3}) {
+        SCOPED_TRACE(goalDays);
+        // Goal days from a Monday on, then a return after a week without playing.
+        const int monday = goalDays == 2 ? 6 : 20;
+        goTo(2025, 1, monday);
+        plantStreak(fresh());
+        for (int d = 0; d < goalDays; ++d) playDay(2025, 1, monday + d, 5);
+        ASSERT_EQ(storedStreak().totalActiveDay, goalDays);
+        goTo(2025, 1, monday + 10);
+        refresh();
+        EXPECT_EQ(storedStreak().continuousCurrentStreak, 0);
+        EXPECT_EQ(storedStreak().lastCompletedDayIndex, -1);
+        EXPECT_EQ(storedStreak().continuousBestStreak, goalDays);
+        EXPECT_EQ(ui()->steakWeeklyReportContainer->activeSelf(), goalDays > 2);
+        if (goalDays <= 2) continue;
+        EXPECT_EQ(ui()->streakReportText->text(), "Last time you trained 3 days! Let's start a streak.");
+        EXPECT_LT(ui()->streakReportText->alpha(), 0.5f);
+        advance(3.1);
+        EXPECT_FLOAT_EQ(ui()->streakReportText->alpha(), 1.0f);
+        EXPECT_FLOAT_EQ(ui()->streakReportContinueButtonImage->alpha(), 1.0f);
+        closeBadgePopUp();  // the streak badge of those days lies over it
+        ASSERT_TRUE(tapObject("CloseStreakReportButton"));
+        EXPECT_FALSE(ui()->steakWeeklyReportContainer->activeSelf());
     }
 }
 
 TEST_F(StreakGoalTest, ANewUsersSnapshotWithoutARecordWritesNothing) {
     ASSERT_TRUE(signIn());
     // The node before its record is written: no check may make one up (with a target of 0).
-    db->otherClientRemove(userPath("streak"));
+    db()->otherClientRemove(userPath("streak"));
     goTo(2025, 1, 9);
     refresh();
     quiet();
-    EXPECT_FALSE(db->serverValue(userPath("streak")).exists());
+    EXPECT_FALSE(db()->serverValue(userPath("streak")).exists());
     // The bar still draws: the earlier days missed, today nothing of the default goal.
     EXPECT_EQ(streaks()->TopBarPercentText->text(), "0%");
     EXPECT_EQ(streaks()->topBarMessageText->text(), QStreakManager::kGoalOpenMessage);
@@ -308,6 +336,7 @@ TEST_F(StreakGoalTest, ANewUsersSnapshotWithoutARecordWritesNothing) {
 
 TEST_F(StreakGoalTest, TheGoalGameShowsTheAnimationOnceAndLaterGamesChangeNoStreak) {
     ASSERT_TRUE(signIn());
+    ASSERT_TRUE(tapObject("HomeTab"));
     goTo(2025, 1, 6);
     refresh();
     finishGames(4);
@@ -400,7 +429,7 @@ TEST_F(StreakGoalTest, TheTopBarShowsTheAmountAndTheCirclesReachTheirLookAfterTw
     r.totalActiveDay = r.activeStreak = r.continuousCurrentStreak = r.continuousBestStreak = 1;
     r.lastCompletedDayEpoch = r.week[2];
     plantStreak(r);
-    db->otherClientRemove(userPath("streak/numberOfGamesTarget"));
+    db()->otherClientRemove(userPath("streak/numberOfGamesTarget"));
     settle();
     rt->advance(2.1);
     EXPECT_EQ(m->TopBarPercentText->text(), "40%");
@@ -419,12 +448,12 @@ TEST_F(StreakGoalTest, DatesAreTheLocalDatesOfTheServerTime) {
     using S = QStreakManager;
     // 23:30 UTC on Saturday 2025-01-11 is already Sunday in a zone two hours east.
     const int64_t lateSaturdayUtc = Kit::KitDateTime::toMs(Kit::KitDateTime::make(2025, 1, 11, 23, 30));
-    setTimeZone(0);
+    setTimeZoneMinutes(0);
     EXPECT_EQ(S::weekdayOf(S::calculateDate(lateSaturdayUtc)), 6);
-    setTimeZone(120);
+    setTimeZoneMinutes(120);
     EXPECT_EQ(S::weekdayOf(S::calculateDate(lateSaturdayUtc)), 0);
     EXPECT_FALSE(S::AreFallingInSameWeek(S::calculateDate(lateSaturdayUtc), S::calculateDate(lateSaturdayUtc - 2 * 3600000)));
-    setTimeZone(0);
+    setTimeZoneMinutes(0);
     struct Adjacent {
         int64_t now, last;
         bool adjacent;
@@ -456,16 +485,16 @@ TEST_F(StreakGoalTest, ChecksWhoseClockAnswersArriveInAnyOrderLeaveTheSameRecord
     plantStreak(r);
     // Monday of the next month and week: every check has something to write.
     goTo(2025, 2, 3);
-    db->setHoldCompletions(true);
-    db->otherClientSet(userPath("touch"), 1);
+    db()->setHoldCompletions(true);
+    db()->otherClientSet(userPath("touch"), 1);
     // Release the held completions newest first, repeatedly, until nothing is left.
     for (int round = 0; round < 200; ++round) {
         step();
-        auto held = db->heldCompletions();
+        auto held = db()->heldCompletions();
         if (held.empty() && engine::MainThread::pending() == 0 && round > 20) break;
-        for (auto it = held.rbegin(); it != held.rend(); ++it) db->releaseCompletion(it->id);
+        for (auto it = held.rbegin(); it != held.rend(); ++it) db()->releaseCompletion(it->id);
     }
-    db->setHoldCompletions(false);
+    db()->setHoldCompletions(false);
     settle();
     StreakModel want = fresh();
     want.lastActiveDayIndex = 1;
