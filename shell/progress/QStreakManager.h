@@ -111,6 +111,13 @@ private:
     };
     // Waits for the server clock; fails (logged) without one.
     engine::Task<Now> serverNow(const char* routine);
+    // What a day check works on: now, and a copy of the record of that moment (none when
+    // the snapshot holds no record).
+    struct CheckDay {
+        Now now;
+        StreakModel record;
+    };
+    engine::Task<std::optional<CheckDay>> checkDay(const char* routine);
     // Whether the last snapshot holds a streak record.
     bool hasStreakRecord() const;
     static QRealtimeDBManager* database();

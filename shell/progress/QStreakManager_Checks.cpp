@@ -14,15 +14,24 @@ void QStreakManager::checkNumberOfGamesPlayedValid() { run(numberOfGamesPlayedVa
 void QStreakManager::checkStreakStillValid() { run(streakStillValidAsync(), "checkStreakStillValid"); }
 void QStreakManager::controlMonthlyStreak() { run(monthlyStreakAsync(), "controlMonthlyStreak"); }
 
+Task<std::optional<QStreakManager::CheckDay>> QStreakManager::checkDay(const char* routine) {
+    engine::Ref<QStreakManager> self(this);
+    auto when = serverNow(routine);
+    Now now = co_await when;
+    if (!self || !hasStreakRecord()) co_return std::nullopt;
+    co_return CheckDay{now, database()->retrieveStreak()};
+}
+
 // A missed day breaks the weekly streak: a day that neither is nor follows the last goal
 // day, with nothing played yet.
 Task<void> QStreakManager::streakStillContinuesAsync() {
     engine::Ref<QStreakManager> self(this);
-    auto when = serverNow("checkStreakStillContinues");
-    Now now = co_await when;
-    if (!self || !hasStreakRecord()) co_return;
+    auto wait = checkDay("checkStreakStillContinues");
+    std::optional<CheckDay> day = co_await wait;
     QRealtimeDBManager* rdb = database();
-    StreakModel record = rdb->retrieveStreak();
+    if (!self || !day || !rdb) co_return;
+    const Now& now = day->now;
+    StreakModel& record = day->record;
     if (record.lastCompletedDayIndex == -1 || record.lastCompletedDayIndex == now.weekday) co_return;
     if (isBackToBack(now.today, record) || record.numberOfGamesPlayedToday != 0) co_return;
     if (record.activeStreak == 0) co_return;
@@ -32,11 +41,12 @@ Task<void> QStreakManager::streakStillContinuesAsync() {
 // A new day restarts the count.
 Task<void> QStreakManager::numberOfGamesPlayedValidAsync() {
     engine::Ref<QStreakManager> self(this);
-    auto when = serverNow("checkNumberOfGamesPlayedValid");
-    Now now = co_await when;
-    if (!self || !hasStreakRecord()) co_return;
+    auto wait = checkDay("checkNumberOfGamesPlayedValid");
+    std::optional<CheckDay> day = co_await wait;
     QRealtimeDBManager* rdb = database();
-    StreakModel record = rdb->retrieveStreak();
+    if (!self || !day || !rdb) co_return;
+    const Now& now = day->now;
+    StreakModel& record = day->record;
     if (record.lastActiveDayIndex == now.weekday) co_return;
     run(rdb->saveNumberOfGamesPlayedTodayAsync(0), "saveNumberOfGamesPlayedTodayAsync");
     run(rdb->saveLastActiveDayIndexAsync(now.weekday), "saveLastActiveDayIndexAsync");
@@ -45,11 +55,12 @@ Task<void> QStreakManager::numberOfGamesPlayedValidAsync() {
 // A new week: the report of the week that ended, then the weekly reset.
 Task<void> QStreakManager::streakStillValidAsync() {
     engine::Ref<QStreakManager> self(this);
-    auto when = serverNow("checkStreakStillValid");
-    Now now = co_await when;
-    if (!self || !hasStreakRecord()) co_return;
+    auto wait = checkDay("checkStreakStillValid");
+    std::optional<CheckDay> day = co_await wait;
     QRealtimeDBManager* rdb = database();
-    StreakModel record = rdb->retrieveStreak();
+    if (!self || !day || !rdb) co_return;
+    const Now& now = day->now;
+    StreakModel& record = day->record;
     const int last = record.lastCompletedDayIndex;
     if (last == -1) co_return;
     if (last < 0 || last > 6) {
@@ -72,11 +83,12 @@ Task<void> QStreakManager::streakStillValidAsync() {
 // day the continuous streak counts from).
 Task<void> QStreakManager::monthlyStreakAsync() {
     engine::Ref<QStreakManager> self(this);
-    auto when = serverNow("controlMonthlyStreak");
-    Now now = co_await when;
-    if (!self || !hasStreakRecord()) co_return;
+    auto wait = checkDay("controlMonthlyStreak");
+    std::optional<CheckDay> day = co_await wait;
     QRealtimeDBManager* rdb = database();
-    StreakModel record = rdb->retrieveStreak();
+    if (!self || !day || !rdb) co_return;
+    const Now& now = day->now;
+    StreakModel& record = day->record;
     if (record.lastCompletedDayEpoch == 0 || record.monthlyTotalActiveDay == 0) co_return;
     if (sameMonth(calculateDate(record.lastCompletedDayEpoch), now.today)) co_return;
     run(rdb->saveMonthlyTotalActiveDayAsync(0), "saveMonthlyTotalActiveDayAsync");

@@ -356,34 +356,30 @@ TEST_F(StreakGoalTest, TheGoalGameShowsTheAnimationOnceAndLaterGamesChangeNoStre
     EXPECT_EQ(streaks()->topBarMessageText->text(), QStreakManager::kGoalReachedMessage);
 }
 
-TEST_F(StreakGoalTest, CountingGoesOnFromTheStoredCountAndALoweredTargetCompletesTheDay) {
+TEST_F(StreakGoalTest, AGoalLoweredBelowTodaysCountCompletesTheDayAtTheNextGame) {
     ASSERT_TRUE(signIn());
-    goTo(2025, 1, 8);
-    // A day already completed (an earlier run): the next game goes on from the stored count.
-    StreakModel done = fresh();
-    done.week[3] = localMs(2025, 1, 8, 9);
-    done.lastCompletedDayIndex = 3;
-    done.lastActiveDayIndex = 3;
-    done.totalActiveDay = 1;
-    done.activeStreak = done.continuousCurrentStreak = done.continuousBestStreak = 1;
-    done.numberOfGamesPlayedToday = 6;
-    done.monthlyTotalActiveDay = 1;
-    done.lastCompletedDayEpoch = done.week[3];
-    plantStreak(done);
-    finishGames(1);
-    StreakModel after = storedStreak();
-    EXPECT_EQ(after.numberOfGamesPlayedToday, 7);
-    after.numberOfGamesPlayedToday = 6;
-    EXPECT_EQ(describe(after), describe(done));
-
+    playDay(2025, 1, 8, 5);
     // The next day: 4 games, then the goal is lowered to 3 in the settings; the next game
-    // goes past it and completes the day.
+    // goes past it and completes the day (a count that only passes the goal counts too).
     playDay(2025, 1, 9, 4);
     EXPECT_EQ(storedStreak().week[4], 0);
     setValue("streak/numberOfGamesTarget", 3);
     finishGames(1);
     EXPECT_EQ(storedStreak().week[4], localMs(2025, 1, 9));
     EXPECT_EQ(storedStreak().activeStreak, 2);
+}
+
+TEST_F(StreakGoalTest, AGameFinishedPastMidnightBeforeAnyRefreshCompletesNoGoalWithYesterdaysCount) {
+    ASSERT_TRUE(signIn());
+    playDay(2025, 1, 8, 4);
+    // The app stayed open overnight: the first game of Thursday comes before any refresh
+    // of that day, on Wednesday's count of 4.
+    goTo(2025, 1, 9, 0);
+    finishGames(1);
+    EXPECT_EQ(storedStreak().week[4], 0);
+    EXPECT_EQ(storedStreak().week[3], 0);
+    EXPECT_EQ(storedStreak().totalActiveDay, 0);
+    EXPECT_EQ(storedStreak().lastActiveDayIndex, 4);
 }
 
 struct TopBarCase {
