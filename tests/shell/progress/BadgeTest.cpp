@@ -12,14 +12,6 @@ namespace {
 
 class BadgeTest : public ProgressFixture {
 protected:
-    std::shared_ptr<Badge> badge(CONDITION c) const {
-        for (const auto& b : badges()->badges)
-            if (b->condition == c) return b;
-        return nullptr;
-    }
-    bool storedEarned(const std::string& path) const {
-        return db()->serverValue(userPath("achievements/" + path + "/isEnabled")).boolValue().value_or(false);
-    }
     int64_t storedTime(const std::string& path) const {
         return db()->serverValue(userPath("achievements/" + path + "/timestamp")).intValue().value_or(0);
     }

@@ -87,6 +87,16 @@ protected:
         settle();
     }
 
+    // The badge of a condition, and whether its entry is stored as earned.
+    static std::shared_ptr<Badge> badge(IQBadgeManager::CONDITION c) {
+        for (const auto& b : badges()->badges)
+            if (b->condition == c) return b;
+        return nullptr;
+    }
+    bool storedEarned(const std::string& path) const {
+        return db()->serverValue(userPath("achievements/" + path + "/isEnabled")).boolValue().value_or(false);
+    }
+
     services::EmbeddedDatabase* db() const { return database().get(); }
     static QStreakManager* streaks() { return QManagers::QSTRK.get(); }
     static QBadgeManager* badges() { return QManagers::QBDG.get(); }

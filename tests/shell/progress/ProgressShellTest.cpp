@@ -12,14 +12,6 @@ namespace {
 
 class ProgressShellTest : public ProgressFixture {
 protected:
-    static std::shared_ptr<Badge> badge(CONDITION c) {
-        for (const auto& b : badges()->badges)
-            if (b->condition == c) return b;
-        return nullptr;
-    }
-    bool storedEarned(const std::string& path) const {
-        return db()->serverValue(userPath("achievements/" + path + "/isEnabled")).boolValue().value_or(false);
-    }
     static std::string firstPageName() {
         const auto& pages = badges()->createdBadgeDetails;
         return pages.empty() || !pages.front() ? std::string() : pages.front()->badgeNameText->text();
