@@ -34,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -179,8 +180,9 @@ public:
 
     // ---- streak and badges ----
     engine::Task<void> saveStreakAsync(std::string json);
+    // The weekly reset; the monthly count of goal days is carried into the fresh record.
     engine::Task<bool> resetStreakAsync(int continuousBestStreak, int continuousCurrentStreak, int64_t lastActiveEpoch,
-                                        int target);
+                                        int target, int monthlyTotalActiveDay = 0);
     StreakModel retrieveStreak() const;
     std::optional<std::string> retrieveActiveStreak() const;
     std::optional<std::string> retrieveContinuousBestStreak() const;
@@ -192,7 +194,11 @@ public:
     engine::Task<void> saveActiveStreak(int activeStreak);
     engine::Task<void> saveNumberOfGamesTargetStreakAsync(int target);
     engine::Task<void> saveLastActiveDayIndexAsync(int lastActiveDay);
+    engine::Task<void> saveMonthlyTotalActiveDayAsync(int monthlyTotalActiveDay);
+    // Badge entries are created only while absent: an entry earned meanwhile is kept.
     engine::Task<void> createBadge(std::string badgePath);
+    // Creates the absent entries of several badges in one write (one change of the node).
+    engine::Task<void> createBadges(std::vector<std::string> badgePaths);
     engine::Task<void> saveBadge(std::string badgePath);
     engine::Task<std::pair<bool, int64_t>> retrieveBadge(std::string badgePath);
 
@@ -293,6 +299,10 @@ private:
     engine::Task<void> updateUserField(std::string field, std::string value);
     engine::Task<void> saveStreakMember(std::string member, int value, std::string_view operation);
     std::optional<std::string> streakRawText(std::string_view member) const;
+    // retrieveBadge's creations of absent entries: gathered while the caller runs (a whole
+    // badge pass) and written together from the main-thread queue.
+    void queueBadgeCreation(const std::string& badgePath);
+    void flushBadgeCreations();
     // Whether the copy holds a read of the signed-in user's node.
     bool hasCopyOfCurrentUser();
 
@@ -317,4 +327,8 @@ private:
     uint64_t appliedSeq_ = 0;
     uint64_t sharedReadSeq_ = 0;
     uint64_t sharedAppliedSeq_ = 0;
+    std::vector<std::string> badgeCreationQueue_;
+    std::string badgeCreationUid_;
+    bool badgeFlushPosted_ = false;
+    std::set<std::string> badgeCreationsInFlight_;
 };

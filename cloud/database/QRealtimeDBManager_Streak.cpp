@@ -1,8 +1,11 @@
 // Streak record ("streak", a StreakModel with single members also written one at a time)
 // and badge entries ("achievements"/{badge path}: earned flag and time).
+#include <algorithm>
+
 #include "cloud/database/QRdbInternal.h"
 #include "cloud/database/QRealtimeDBManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 
 using engine::Log;
@@ -23,7 +26,7 @@ Task<void> QRealtimeDBManager::saveStreakAsync(std::string json) {
 }
 
 Task<bool> QRealtimeDBManager::resetStreakAsync(int continuousBestStreak, int continuousCurrentStreak,
-                                                 int64_t lastActiveEpoch, int target) {
+                                                 int64_t lastActiveEpoch, int target, int monthlyTotalActiveDay) {
     const std::string uid = currentUserId();
     requireUser(uid, "resetStreakAsync");
     StreakModel m;
@@ -36,7 +39,7 @@ Task<bool> QRealtimeDBManager::resetStreakAsync(int continuousBestStreak, int co
     m.continuousBestStreak = continuousBestStreak;
     m.numberOfGamesPlayedToday = 0;
     m.numberOfGamesTarget = target;
-    m.monthlyTotalActiveDay = 0;
+    m.monthlyTotalActiveDay = monthlyTotalActiveDay;
     m.lastCompletedDayEpoch = lastActiveEpoch;
     const std::string writePath = userPath(uid, {"streak"});
     auto write = writeRaw(uid, writePath, m.toJson().dump(), "resetStreakAsync");
@@ -106,16 +109,75 @@ Task<void> QRealtimeDBManager::saveLastActiveDayIndexAsync(int lastActiveDay) {
     return saveStreakMember("lastActiveDayIndex", lastActiveDay, "saveLastActiveDayIndexAsync");
 }
 
+Task<void> QRealtimeDBManager::saveMonthlyTotalActiveDayAsync(int monthlyTotalActiveDay) {
+    return saveStreakMember("monthlyTotalActiveDay", monthlyTotalActiveDay, "saveMonthlyTotalActiveDayAsync");
+}
+
 // ---- badges ----
 
-Task<void> QRealtimeDBManager::createBadge(std::string badgePath) {
+Task<void> QRealtimeDBManager::createBadge(std::string badgePath) { return createBadges({std::move(badgePath)}); }
+
+// One transaction on "achievements" adds a fresh entry for every listed path that is still
+// absent at the server, so an entry earned by a save that lands first is never replaced,
+// and a whole pass's creations bring one change of the node.
+Task<void> QRealtimeDBManager::createBadges(std::vector<std::string> badgePaths) {
     const std::string uid = currentUserId();
     requireUser(uid, "createBadge");
-    if (!checkDatabaseKey(badgePath, "badge path")) failKey(badgePath, "badge path");
-    nlohmann::json entry = {{"isEnabled", false}, {"timestamp", -1}};
-    const std::string writePath = userPath(uid, {"achievements", badgePath});
-    auto write = writeSet(uid, writePath, std::move(entry), "createBadge");
-    co_await write;
+    for (const std::string& p : badgePaths)
+        if (!checkDatabaseKey(p, "badge path")) failKey(p, "badge path");
+    if (badgePaths.empty()) co_return;
+    const std::string path = userPath(uid, {"achievements"});
+    services::TransactionHandler addAbsent = [badgePaths](const DataSnapshot& current) -> std::optional<nlohmann::json> {
+        if (current.exists() && !current.hasChildren()) {
+            Log::warning("Skipped badge creation over a malformed achievements node");
+            return std::nullopt;
+        }
+        nlohmann::json node = current.exists() ? nlohmann::json(current.value()) : nlohmann::json::object();
+        bool added = false;
+        for (const std::string& p : badgePaths) {
+            if (node.contains(p)) continue;
+            node[p] = {{"isEnabled", false}, {"timestamp", -1}};
+            added = true;
+        }
+        if (!added) return std::nullopt;
+        return node;
+    };
+    auto transaction = db_->runTransaction(path, addAbsent);
+    co_await transaction;
+}
+
+void QRealtimeDBManager::queueBadgeCreation(const std::string& badgePath) {
+    const std::string uid = currentUserId();
+    if (badgeCreationsInFlight_.count(badgePath) && badgeCreationUid_ == uid) return;
+    if (badgeCreationUid_ != uid) {
+        badgeCreationQueue_.clear();
+        badgeCreationsInFlight_.clear();
+        badgeCreationUid_ = uid;
+    }
+    if (std::find(badgeCreationQueue_.begin(), badgeCreationQueue_.end(), badgePath) != badgeCreationQueue_.end()) return;
+    badgeCreationQueue_.push_back(badgePath);
+    if (badgeFlushPosted_) return;
+    badgeFlushPosted_ = true;
+    engine::Ref<QRealtimeDBManager> self(this);
+    engine::MainThread::post([self] { self.with([](QRealtimeDBManager& m) { m.flushBadgeCreations(); }); });
+}
+
+void QRealtimeDBManager::flushBadgeCreations() {
+    badgeFlushPosted_ = false;
+    std::vector<std::string> paths = std::move(badgeCreationQueue_);
+    badgeCreationQueue_.clear();
+    // Entries seen missing in another user's copy are not created for this one.
+    if (paths.empty() || badgeCreationUid_ != currentUserId()) return;
+    for (const std::string& p : paths) badgeCreationsInFlight_.insert(p);
+    engine::Ref<QRealtimeDBManager> self(this);
+    const std::string uid = badgeCreationUid_;
+    createBadges(paths).then([self, uid, paths](const Task<void>& t) {
+        if (t.isFaulted()) Log::warning(std::string("createBadge failed: ") + t.error()->message);
+        self.with([&](QRealtimeDBManager& m) {
+            if (m.badgeCreationUid_ != uid) return;
+            for (const std::string& p : paths) m.badgeCreationsInFlight_.erase(p);
+        });
+    });
 }
 
 Task<void> QRealtimeDBManager::saveBadge(std::string badgePath) {
@@ -140,6 +202,6 @@ Task<std::pair<bool, int64_t>> QRealtimeDBManager::retrieveBadge(std::string bad
     }
     // Only a copy of the signed-in user's node can tell that an entry is missing; without
     // one (no read landed yet, or another user), nothing is created over a stored badge.
-    if (hasCopyOfCurrentUser()) createBadge(badgePath);
+    if (hasCopyOfCurrentUser()) queueBadgeCreation(badgePath);
     return Task<Result>::fromResult(Result{false, 0});
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/CanvasGroup.h"
+#include "shell/progress/QProgressBuilder.h"
 #include "shell/ui/QShellArt.h"
 #include "shell/ui/QShellBuildKit.h"
 #include "shell/ui/QShellWiring.h"
@@ -88,6 +89,11 @@ QUIManager* QShellSceneBuilder::build(Scene& scene) {
     buildSurvey(*m, root);
     buildOfflinePanel(*m, root);
     buildStreakReportContainer(*m, root);
+    // The daily goal's streak bar heads the Home view's list; the badge pop-up lies over
+    // every view.
+    ScrollRect* homeList = m->MainUIScrollRectsList.empty() ? nullptr : m->MainUIScrollRectsList.front().get();
+    GameObject* homeContent = homeList && homeList->content ? homeList->content->gameObject() : nullptr;
+    QProgressBuilder::build(homeContent, root, templates->gameObject());
     buildTopBar(*m);
     return m;
 }

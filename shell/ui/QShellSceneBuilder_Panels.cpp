@@ -110,9 +110,17 @@ void QShellSceneBuilder::buildStreakReportContainer(QUIManager& m, GameObject* p
     GameObject* root = nullptr;
     Image* c = dialog(parent, "WeeklyStreakReport", 900, &root);
     dialogTitle(c->gameObject(), "Your week", 50);
-    Button* close = button(c->gameObject(), "CloseStreakReportButton", "Close", {500, 110}, P::primary, P::white, 40);
+    Image* flame = UI::image(c->gameObject(), "Star", P::gold, SpriteFactory::star(240, 5), {170, 170});
+    atTop(flame->rectTransform(), 190, {170, 170});
+    flame->raycastTarget = false;
+    Text* text = fittedLabel(c->gameObject(), "StreakReportText", "", 44, 30, P::ink, TextAnchor::MiddleCenter, {800, 200});
+    atTop(text->rectTransform(), 390, {800, 200});
+    text->setWrap(true);
+    m.streakReportText = text;
+    Button* close = button(c->gameObject(), "CloseStreakReportButton", "Continue", {500, 110}, P::primary, P::white, 40);
     atBottom(close->rectTransform(), 40, {500, 110});
     bind(close, &m, [](QUIManager& ui) { ui.onCloseStreakReportClicked(); });
+    m.streakReportContinueButtonImage = refCast<Image>(close->targetGraphic);
     root->setActive(false);
     m.steakWeeklyReportContainer = root;
 }

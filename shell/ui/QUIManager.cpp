@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
+#include "shell/progress/QBadgeManager.h"
 #include "shell/ui/TabButon.h"
 
 using namespace engine;
@@ -225,5 +226,5 @@ void QUIManager::SetUserRegisteredBadgeEarned() {
 }
 
 void QUIManager::ResetAllBadges() {
-    // The badges live in the badge manager, which resets them itself once it is in the scene.
+    if (QBadgeManager* badges = QManagers::QBDG.get()) badges->ResetAllBadges();
 }

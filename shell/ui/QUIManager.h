@@ -122,6 +122,8 @@ public:
     // ---- offline panel and the weekly streak report ----
     R<engine::GameObject> offlinePanelParent;
     R<engine::GameObject> steakWeeklyReportContainer;
+    R<engine::Text> streakReportText;
+    R<engine::Image> streakReportContinueButtonImage;
 
     // ---- life ----
     QUIManager();
@@ -196,6 +198,8 @@ public:
     void StartOfflineGame(const std::string& gameId);
     void ReconnectButtonClicked();
     void onCloseStreakReportClicked();
+    // The weekly streak report of a week that ended with `days` goal days (more than 2).
+    void showStreakReport(int days);
 
     // ---- the account manager's view of the shell ----
     bool CheckIfWholeOnboardingCompleted() const;

@@ -24,8 +24,10 @@ protected:
         step(2);
     }
     HowToPlayViewController* howTo() const { return ui()->HowToPlayViewController.get(); }
-    static IQBadgeManager::InMemory& badges() {
-        return static_cast<IQBadgeManager::InMemory&>(Seam<IQBadgeManager>::fallback());
+    static bool badgeEarned(IQBadgeManager::CONDITION c) {
+        for (const auto& b : QManagers::QBDG->badges)
+            if (b->condition == c) return b->IsBadgeEarned();
+        return false;
     }
     bool enjoyedShown() const {
         auto* img = dynamic_cast<Image*>(ui()->didYouEnjoyButtons[0]->targetGraphic.get());
@@ -95,7 +97,8 @@ TEST_F(ShellGameInfoTest, TheFirstPlayOpensHowToPlayAndTheNextLoadsTheGame) {
     EXPECT_TRUE(ui()->howToPlayViewParent->activeSelf());
     EXPECT_FALSE(scenes()->isTransitionRunning());
     EXPECT_TRUE(QManagers::QUTILS->getHowToPlayVideoWatched("Math"));
-    EXPECT_EQ(badges().earned.count(IQBadgeManager::CONDITION::HOWTOPLAYUSED), 1u);
+    EXPECT_TRUE(badgeEarned(IQBadgeManager::CONDITION::HOWTOPLAYUSED));
+    EXPECT_TRUE(closeBadgePopUp(60));
     EXPECT_EQ(analyticsCount("Math|GameStats|game_howto_play"), 1);
     // Its pages: one image and one page dot per picture.
     EXPECT_EQ(howTo()->createdImages.size(), howTo()->howToPlayViewSpriteList.size());
@@ -122,6 +125,7 @@ TEST_F(ShellGameInfoTest, TheHowToPlayButtonAloneDoesNotCountAsTheFirstPlay) {
     ASSERT_TRUE(tapObject("GameInfoHowToPlayButton"));
     EXPECT_TRUE(ui()->howToPlayViewParent->activeSelf());
     EXPECT_FALSE(QManagers::QUTILS->getHowToPlayVideoWatched("Doz_Aza"));
+    EXPECT_TRUE(closeBadgePopUp(60));
     advance(1.6);
     ASSERT_TRUE(tapObject("HowToPlayBackButton"));
     advance(0.6);

@@ -112,6 +112,8 @@ TEST_F(ShellGamePlayTest, AFinishedPlayShowsTheGameOverViewThatReturnsHomeOrToTh
         EXPECT_TRUE(ui()->mainCanvas->gameObject()->activeSelf());
         EXPECT_TRUE(logged("Display game over view"));
         advance(0.6);
+        // The first finished game's badge shows over the view.
+        EXPECT_EQ(closeBadgePopUp(), !toLab);
         GameObject* shownCase = nullptr;
         for (const auto& c : gameOver()->GameOverSubCasesParent)
             if (c->activeSelf()) shownCase = c.get();

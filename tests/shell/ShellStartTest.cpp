@@ -116,8 +116,8 @@ TEST_F(ShellStartTest, AMemberSeesTheMemberPanelsAndAfterSignOutTheyStayBehindTh
     step(5);
     EXPECT_TRUE(allShown(ui()->memberPanelParents));
     EXPECT_FALSE(anyShown(ui()->anonymousPanelParents));
-    auto& badges = static_cast<IQBadgeManager::InMemory&>(Seam<IQBadgeManager>::fallback());
-    EXPECT_EQ(badges.earned.count(IQBadgeManager::CONDITION::USERREGISTERED), 1u);
+    EXPECT_TRUE(stepUntil([&] { return serverValue(userPath("achievements/UserRegistered/isEnabled")).boolValue() == true; }));
+    closeBadgePopUp(60);
 
     auth()->signOutClicked();
     step(30);

@@ -56,6 +56,7 @@
 #include "services/auth/EmbeddedAuthService.h"
 #include "services/database/EmbeddedDatabase.h"
 #include "shell/QShellMainScene.h"
+#include "shell/progress/QBadgeManager.h"
 #include "shell/ui/QUIManager.h"
 #include "tests/core/demo/DemoTapGame.h"
 #include "tests/support/ScreenPoints.h"
@@ -217,6 +218,16 @@ protected:
         return n;
     }
     static const std::vector<engine::HapticRecord>& haptics() { return engine::Haptics::history(); }
+    // The earned-badge pop-up: whether it shows, and its close (after waiting up to
+    // waitFrames for it); false when it did not show.
+    static bool badgePopUpShown() {
+        QBadgeManager* b = QManagers::QBDG.get();
+        return b && b->badgePopUpPanel && b->badgePopUpPanel->activeSelf();
+    }
+    bool closeBadgePopUp(int waitFrames = 0) {
+        if (!badgePopUpShown() && !stepUntil([] { return badgePopUpShown(); }, waitFrames)) return false;
+        return tapObject("BadgePopUpCloseButton");
+    }
     static bool logged(std::string_view text) { return engine::Log::contains(text); }
     static int logCount(std::string_view text) { return engine::Log::count(text); }
     static bool screenshot(const std::string& file) { return engine::RenderPipeline::saveScreenshot(file); }

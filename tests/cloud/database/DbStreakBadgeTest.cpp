@@ -29,6 +29,17 @@ TEST_F(DbStreakBadgeTest, ResetRecordIsWrittenInMemberOrderAndReadBackByName) {
     EXPECT_EQ(rdb->retrieveContinuousBestStreak(), "4");
 }
 
+TEST_F(DbStreakBadgeTest, TheWeeklyResetCarriesTheMonthlyCountAndTheMonthlyCountIsAMember) {
+    signIn("userA");
+    ASSERT_TRUE(finish(rdb->resetStreakAsync(4, 2, 1735000000000, 5, 3)));
+    settle();
+    EXPECT_EQ(rdb->retrieveStreak().monthlyTotalActiveDay, 3);
+    ASSERT_TRUE(finish(rdb->saveMonthlyTotalActiveDayAsync(0)));
+    settle();
+    EXPECT_EQ(serverJson(user("streak/monthlyTotalActiveDay")), 0);
+    EXPECT_EQ(rdb->retrieveStreak().continuousBestStreak, 4);
+}
+
 TEST_F(DbStreakBadgeTest, SingleMembersAreNumbersReadBackAsRawText) {
     signIn("userA");
     rdb->saveActiveStreak(3);
@@ -87,6 +98,39 @@ TEST_F(DbStreakBadgeTest, BadgeEntriesAreCreatedOnFirstReadThenEarned) {
     ASSERT_TRUE(finish(rdb->saveBadge("SetReminder")));  // earned again: the time is overwritten
     settle();
     EXPECT_EQ(rdb->retrieveBadge("SetReminder").result(), (std::pair<bool, int64_t>{true, kDeviceMs + 5000}));
+}
+
+TEST_F(DbStreakBadgeTest, OnePassOfReadsCreatesEveryAbsentEntryInOneChange) {
+    signIn("userA");
+    const int before = snapshots;
+    for (int i = 0; i < 20; ++i) rdb->retrieveBadge("Badge" + std::to_string(i));
+    rdb->retrieveBadge("Badge3");  // read twice, created once
+    settle(6);
+    EXPECT_EQ(server(user("achievements")).childrenCount(), 20u);
+    EXPECT_EQ(serverJson(user("achievements/Badge19")), (nlohmann::json{{"isEnabled", false}, {"timestamp", -1}}));
+    EXPECT_EQ(snapshots, before + 1);
+    // The next pass finds every entry and writes nothing.
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(rdb->retrieveBadge("Badge" + std::to_string(i)).result().second, -1);
+    settle(6);
+    EXPECT_EQ(snapshots, before + 1);
+}
+
+TEST_F(DbStreakBadgeTest, ACreationFromAStaleCopyNeverReplacesAnEarnedEntry) {
+    signIn("userA");
+    // Earned at the server (another device, or a save whose change has not come back yet)
+    // while this copy still lacks the entry.
+    db->otherClientSet(user("achievements/UserRegistered"), {{"isEnabled", true}, {"timestamp", 42}});
+    EXPECT_EQ(rdb->retrieveBadge("UserRegistered").result(), (std::pair<bool, int64_t>{false, 0}));
+    rdb->retrieveBadge("SetReminder");
+    settle(6);
+    EXPECT_EQ(serverJson(user("achievements/UserRegistered")), (nlohmann::json{{"isEnabled", true}, {"timestamp", 42}}));
+    EXPECT_EQ(serverJson(user("achievements/SetReminder")), (nlohmann::json{{"isEnabled", false}, {"timestamp", -1}}));
+
+    // A save started right after the read that queued the creation wins as well.
+    rdb->retrieveBadge("HowToPlayWatched");
+    rdb->saveBadge("HowToPlayWatched");
+    settle(6);
+    EXPECT_EQ(rdb->retrieveBadge("HowToPlayWatched").result(), (std::pair<bool, int64_t>{true, kDeviceMs}));
 }
 
 TEST_F(DbStreakBadgeTest, AMalformedBadgeNeverStopsTheOthers) {
