@@ -5,18 +5,12 @@
 #include "engine/core/Log.h"
 #include "services/Settings.h"
 
-// One include per game (kept sorted; each game adds its own line).
-// @game-includes
-#include "games/Math/Q14_SceneBuilder.h"
-#include "games/Riroz_Avava/RirozAvavaScene.h"
-#include "games/Ru_Dozu_Ro_Dadov/Q3_SceneBuilder.h"
-
 void registerGameScenes() {
     // One line per game (kept sorted; each game adds its own line).
     // @game-registrations
-    Q14_SceneBuilder::registerScene();
-    Quorvel_RirozAvava::RirozAvavaScene::registerScene();
-    Q3_SceneBuilder::registerScene();
+    games::scenes::Math();
+    games::scenes::Riroz_Avava();
+    games::scenes::Ru_Dozu_Ro_Dadov();
 }
 
 namespace games {

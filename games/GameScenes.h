@@ -3,7 +3,8 @@
 // (the catalogue's Play and the developer launcher find it there), an unwired game or a
 // prototype under its own address for the developer launcher.
 //
-// Each game adds one include and one line to registerGameScenes() in GameScenes.cpp; a test
+// Each game declares its registration below (one line, named after its folder), defines it in
+// its scene builder, and adds one call to registerGameScenes() in GameScenes.cpp; a test
 // registers only the game it plays (its own registerScene()).
 //
 // Shared game ids: "Rurudi_Zurezudazo" and "Ziruz_Erozoro" each have a level-behaviour and a
@@ -20,6 +21,14 @@
 #include "engine/scene/SceneManager.h"
 
 void registerGameScenes();
+
+// Each game's registration, defined in the game's own folder (kept sorted; one line per game).
+namespace games::scenes {
+// @game-declarations
+void Math();
+void Riroz_Avava();
+void Ru_Dozu_Ro_Dadov();
+} // namespace games::scenes
 
 namespace games {
 

@@ -1,4 +1,5 @@
 #include "games/Math/Q14_SceneBuilder.h"
+#include "games/GameScenes.h"
 
 #include <SDL_keycode.h>
 
@@ -106,3 +107,5 @@ void Q14_SceneBuilder::build(Scene&) {
     grid->_uiManager = ui;
     ui->_gameManager = game;
 }
+
+void games::scenes::Math() { Q14_SceneBuilder::registerScene(); }

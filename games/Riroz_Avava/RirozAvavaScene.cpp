@@ -1,4 +1,5 @@
 #include "games/Riroz_Avava/RirozAvavaScene.h"
+#include "games/GameScenes.h"
 
 #include <memory>
 
@@ -393,3 +394,5 @@ void build(Scene&) {
 void RirozAvavaScene::registerScene() { SceneManager::registerAddress(GameManager::kGameId, build); }
 
 } // namespace Quorvel_RirozAvava
+
+void games::scenes::Riroz_Avava() { Quorvel_RirozAvava::RirozAvavaScene::registerScene(); }

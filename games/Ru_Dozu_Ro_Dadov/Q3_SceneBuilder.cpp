@@ -1,4 +1,5 @@
 #include "games/Ru_Dozu_Ro_Dadov/Q3_SceneBuilder.h"
+#include "games/GameScenes.h"
 
 #include <cmath>
 
@@ -207,3 +208,5 @@ void Q3_SceneBuilder::build(Scene&) {
     ui->_gameManager = game;
     game->uiManager = ui;
 }
+
+void games::scenes::Ru_Dozu_Ro_Dadov() { Q3_SceneBuilder::registerScene(); }
