@@ -274,10 +274,10 @@ void QShellSceneBuilder::buildWorkoutInfoView(QUIManager& m, QWorkoutManager& w,
     m.workoutInfoViewWorkoutName = name;
 
     // The progress bar: the track, its fill and the indicator above the fill's end.
-    Image* track = UI::panel(view, "ProgressBar", P::line, L::progressBarSize.y / 2, L::progressBarSize);
+    Image* track = UI::panel(view, "ProgressBar", P::line, 10, L::progressBarSize);
     atTop(track->rectTransform(), L::progressBarTop, L::progressBarSize);
     track->raycastTarget = false;
-    Image* fill = UI::image(track->gameObject(), "Fill", P::primary, SpriteFactory::roundedRect(20), L::progressBarSize);
+    Image* fill = UI::image(track->gameObject(), "Fill", P::primary, nullptr, L::progressBarSize);
     fill->rectTransform()->stretchToParent();
     fill->setType(ImageType::Filled);
     fill->setFillMethod(FillMethod::Horizontal);

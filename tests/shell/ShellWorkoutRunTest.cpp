@@ -265,4 +265,23 @@ TEST_F(ShellWorkoutRunTest, AnExitDuringARunComesBackToTheWorkoutsInfoView) {
     EXPECT_EQ(run()->activeGameIndex, 1);
 }
 
+TEST_F(ShellWorkoutRunTest, AStepWhoseGameHasNoSceneComesBackToTheInfoView) {
+    markVideosWatched();
+    WorkoutModel w = workout;
+    w.includedGames[0] = "Pacman";  // in the catalogue, no scene here
+    QManagers::QUTILS->setHowToPlayVideoWatched("Pacman");
+    ui()->activateWorkoutInfoViewModel(w);
+    advance(0.6);
+    pressContinue();
+    EXPECT_TRUE(logged("No scene at address Pacman"));
+    ASSERT_TRUE(waitForTransition());
+    advance(0.6);
+    EXPECT_TRUE(ui()->workoutInfoViewParent->activeSelf());
+    EXPECT_TRUE(ui()->mainCanvas->gameObject()->activeSelf());
+    EXPECT_EQ(run()->activeGameIndex, 0);
+    EXPECT_TRUE(run()->isWorkoutModeActive);
+    ASSERT_TRUE(tapObject("WorkoutInfoBackButton"));  // nothing played yet: it ends at once
+    EXPECT_FALSE(run()->isWorkoutModeActive);
+}
+
 } // namespace
