@@ -32,6 +32,14 @@ Image* iconImageOf(GameObject* icon) {
     return t && t->childCount() > 0 ? t->child(0)->gameObject()->getComponent<Image>() : nullptr;
 }
 
+// The logo of a workoutID into the image.
+void setWorkoutLogoOf(const std::vector<SpritePtr>& logos, Image* logo, int32_t workoutID) {
+    if (!logo) return;
+    const size_t i = static_cast<size_t>(workoutID);
+    if (workoutID >= 0 && i < logos.size()) logo->setSprite(logos[i]);
+    else Log::error("No workout logo for the workout id " + std::to_string(workoutID));
+}
+
 template <class T>
 T* at(const std::vector<Ref<T>>& list, int index) {
     return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)].get() : nullptr;
@@ -206,11 +214,7 @@ void QUIManager::persistWorkoutLandingViewWithWorkoutModel(const WorkoutModel& m
     if (Text* t = workoutLandingViewWorkoutName.get()) t->setText(model.name);
     if (Text* t = workoutLandingViewMainCategory.get()) t->setText(model.workoutMainCategory);
     if (Text* t = workoutLandingViewLongDescription.get()) t->setText(model.description);
-    if (Image* logo = workoutLandingViewLogoImage.get()) {
-        const size_t i = static_cast<size_t>(model.workoutID);
-        if (model.workoutID >= 0 && i < WorkoutLogoImageList.size()) logo->setSprite(WorkoutLogoImageList[i]);
-        else Log::error("No workout logo for the workout id " + std::to_string(model.workoutID));
-    }
+    setWorkoutLogoOf(WorkoutLogoImageList, workoutLandingViewLogoImage.get(), model.workoutID);
     const size_t n = model.includedGames.size();
     if (Text* t = workoutLandingViewNumberOfGames.get()) t->setText(std::to_string(n) + " Games");
     if (Text* t = workoutLandingViewEstimatedPlayTime.get()) t->setText(std::to_string(n * 3) + " Min");
@@ -267,11 +271,7 @@ void QUIManager::activateWorkoutInfoViewModel(const WorkoutModel& model) {
 void QUIManager::persistWorkoutInfoViewWithWorkoutModel(const WorkoutModel& model) {
     if (QWorkoutManager* w = QManagers::QWORKOUT.get()) w->model = model;
     if (Text* t = workoutInfoViewWorkoutName.get()) t->setText(model.name);
-    if (Image* logo = workoutInfoViewWorkoutLogo.get()) {
-        const size_t i = static_cast<size_t>(model.workoutID);
-        if (model.workoutID >= 0 && i < WorkoutLogoImageList.size()) logo->setSprite(WorkoutLogoImageList[i]);
-        else Log::error("No workout logo for the workout id " + std::to_string(model.workoutID));
-    }
+    setWorkoutLogoOf(WorkoutLogoImageList, workoutInfoViewWorkoutLogo.get(), model.workoutID);
     for (auto& row : workoutInfoViewGameIconsList)
         if (WorkoutInfoViewIncludedGameController* r = row.get()) destroyMade(r->gameObject());
     workoutInfoViewGameIconsList.clear();
