@@ -284,4 +284,19 @@ TEST_F(ShellWorkoutRunTest, AStepWhoseGameHasNoSceneComesBackToTheInfoView) {
     EXPECT_FALSE(run()->isWorkoutModeActive);
 }
 
+TEST_F(ShellWorkoutRunTest, TheResetAfterAFinishIsSkippedOnceTheManagerIsGone) {
+    ui()->activateWorkoutInfoViewModel(workout);
+    advance(0.6);
+    run()->activeGameIndex = 3;  // every game played
+    pressContinue();
+    ASSERT_TRUE(run()->workoutCompletedPanel->activeSelf());
+    GameObject::destroy(run()->gameObject());
+    step();
+    EXPECT_FALSE(QManagers::QWORKOUT);
+    advance(3.0);
+    EXPECT_EQ(analyticsCount("aggregated_workout_canceled"), 0);
+    // The game-over view reads the stand-in again: no workout runs.
+    EXPECT_FALSE(Seam<IQWorkoutManager>::get().isWorkoutModeActive);
+}
+
 } // namespace
