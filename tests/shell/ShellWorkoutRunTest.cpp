@@ -63,7 +63,12 @@ protected:
         demo()->onTargetTapped();
         ASSERT_TRUE(stepUntil([] { return !demo(); }, 1800));
         ASSERT_TRUE(stepUntil([] { return ui()->GameOverParentView->activeSelf(); }, 900));
-        advance(0.6);
+        advance(1.6);
+        // A badge the play earned is announced over the view first.
+        while (badgePopUpShown()) {
+            ASSERT_TRUE(closeBadgePopUp());
+            advance(0.6);
+        }
         GameObject* shownCase = nullptr;
         for (const auto& c : gameOver()->GameOverSubCasesParent)
             if (c->activeSelf()) shownCase = c.get();
@@ -130,17 +135,18 @@ TEST_F(ShellWorkoutRunTest, AThreeGameWorkoutTicksItsRowsMovesTheBarAndFinishes)
     EXPECT_FALSE(serverValue(userPath("workoutActivity")).exists());
 
     // The Continue after the last game finishes the workout.
-    auto& badges = static_cast<IQBadgeManager::InMemory&>(Seam<IQBadgeManager>::fallback());
-    badges.requests.clear();
+    const std::string firstWorkoutBadge = userPath(std::string("achievements/") + QBadgeManager::kFirstWorkoutKey + "/isEnabled");
+    EXPECT_FALSE(serverValue(firstWorkoutBadge).boolValue().value_or(false));
     pressContinue();
     EXPECT_FALSE(run()->isWorkoutModeActive);
     EXPECT_TRUE(run()->workoutCompletedPanel->activeSelf());
-    EXPECT_EQ(badges.requests, std::vector{IQBadgeManager::CONDITION::COMPLETEDFIRSTWORKOUT});
     EXPECT_EQ(analyticsCount(std::string(kWorkoutEvent) + "|WorkoutStats|workout_completed"), 1);
     EXPECT_EQ(analyticsCount(std::string("workouts|") + kWorkoutEvent + "|workout_completed"), 1);
     EXPECT_EQ(analyticsCount("aggregated_workout_completed"), 1);
     EXPECT_EQ(attributionCount(QAttributionEvents::WorkoutCompleted), 1);
     EXPECT_EQ(analyticsCount("aggregated_workout_canceled"), 0);
+
+    ASSERT_TRUE(stepUntil([&] { return serverValue(firstWorkoutBadge).boolValue().value_or(false); }));
 
     // The three writes.
     ASSERT_TRUE(stepUntil([&] { return serverValue(userPath("workoutActivity/workoutLastPlayedDates/" + workout.name)).exists(); }));
@@ -237,6 +243,9 @@ TEST_F(ShellWorkoutRunTest, AFirstStepGoesThroughTheHowToPlayView) {
     EXPECT_TRUE(run()->isWorkoutModeActive);
     EXPECT_TRUE(QManagers::QUTILS->getHowToPlayVideoWatched(first));
     advance(1.6);  // its play button fades in first
+    if (badgePopUpShown()) {
+        ASSERT_TRUE(closeBadgePopUp());  // the first how-to-play view's badge
+    }
     ASSERT_TRUE(tapObject("HowToPlayPlayButton"));
     finishGameAndContinue(first);
     EXPECT_TRUE(ui()->workoutInfoViewParent->activeSelf());
