@@ -1,6 +1,7 @@
 #include "shell/QShellDevOpen.h"
 
 #include <array>
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -17,38 +18,59 @@ using namespace engine;
 
 namespace {
 
-struct NamedView {
-    std::string_view name;
-    bool takesGameId;
-    std::function<void(QUIManager&, const GameModel*)> open;
+// What the part after "name:" names.
+enum class Id { None, Game, Workout };
+
+struct Target {
+    const GameModel* game = nullptr;
+    const WorkoutModel* workout = nullptr;
 };
 
-const std::array<NamedView, 8>& views() {
-    static const std::array<NamedView, 8> table{{
-        {"home", false, [](QUIManager& ui, const GameModel*) { ui.onHomeButtonClicked(); }},
-        {"games", false, [](QUIManager& ui, const GameModel*) { ui.onGamesButtonClicked(); }},
-        {"workouts", false, [](QUIManager& ui, const GameModel*) { ui.onWorkoutsButtonClicked(); }},
-        {"lab", false, [](QUIManager& ui, const GameModel*) { ui.onLabButtonClicked(); }},
-        {"settings", false, [](QUIManager& ui, const GameModel*) { ui.onSettingsButtonClicked(); }},
-        {"game-info", true, [](QUIManager& ui, const GameModel* g) { ui.activateGameInfoViewModel(*g); }},
-        {"how-to-play", true,
-         [](QUIManager& ui, const GameModel* g) {
-             ui.activateGameInfoViewModel(*g);
-             ui.activateHowToPlayView(*g);
+struct NamedView {
+    std::string_view name;
+    Id id;
+    std::function<void(QUIManager&, const Target&)> open;
+};
+
+const std::array<NamedView, 10>& views() {
+    static const std::array<NamedView, 10> table{{
+        {"home", Id::None, [](QUIManager& ui, const Target&) { ui.onHomeButtonClicked(); }},
+        {"games", Id::None, [](QUIManager& ui, const Target&) { ui.onGamesButtonClicked(); }},
+        {"workouts", Id::None, [](QUIManager& ui, const Target&) { ui.onWorkoutsButtonClicked(); }},
+        {"lab", Id::None, [](QUIManager& ui, const Target&) { ui.onLabButtonClicked(); }},
+        {"settings", Id::None, [](QUIManager& ui, const Target&) { ui.onSettingsButtonClicked(); }},
+        {"game-info", Id::Game, [](QUIManager& ui, const Target& t) { ui.activateGameInfoViewModel(*t.game); }},
+        {"how-to-play", Id::Game,
+         [](QUIManager& ui, const Target& t) {
+             ui.activateGameInfoViewModel(*t.game);
+             ui.activateHowToPlayView(*t.game);
          }},
-        {"offline", false, [](QUIManager& ui, const GameModel*) { ui.ControlOfflinePanel(true); }},
+        {"workout", Id::Workout, [](QUIManager& ui, const Target& t) { ui.activateWorkoutLandingViewModel(*t.workout); }},
+        {"workout-info", Id::Workout, [](QUIManager& ui, const Target& t) { ui.activateWorkoutInfoViewModel(*t.workout); }},
+        {"offline", Id::None, [](QUIManager& ui, const Target&) { ui.ControlOfflinePanel(true); }},
     }};
     return table;
 }
 
-// The view's entry and the game id after "name:".
-const NamedView* find(const std::string& view, std::string& gameId) {
+// The view's entry and the id after "name:".
+const NamedView* find(const std::string& view, std::string& id) {
     const size_t colon = view.find(':');
     const std::string_view name = std::string_view(view).substr(0, colon);
-    gameId = colon == std::string::npos ? std::string() : view.substr(colon + 1);
+    id = colon == std::string::npos ? std::string() : view.substr(colon + 1);
     for (const auto& v : views())
-        if (v.name == name && v.takesGameId == (colon != std::string::npos) && (!v.takesGameId || !gameId.empty())) return &v;
+        if (v.name == name && (v.id != Id::None) == (colon != std::string::npos) && (v.id == Id::None || !id.empty())) return &v;
     return nullptr;
+}
+
+// The catalogue workout of a workoutID given as text; none for anything else.
+std::optional<WorkoutModel> workoutOf(const std::string& id) {
+    int32_t n = 0;
+    auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), n);
+    QGamePresetManager* presets = QManagers::QGPM.get();
+    if (ec != std::errc() || end != id.data() + id.size() || !presets) return std::nullopt;
+    for (const auto& w : presets->WorkoutModels)
+        if (w.workoutID == n) return w;
+    return std::nullopt;
 }
 
 } // namespace
@@ -66,7 +88,7 @@ bool QShellDevOpen::isKnownView(const std::string& view) {
 
 std::vector<std::string> QShellDevOpen::viewNames() {
     std::vector<std::string> out;
-    for (const auto& v : views()) out.push_back(std::string(v.name) + (v.takesGameId ? ":ID" : ""));
+    for (const auto& v : views()) out.push_back(std::string(v.name) + (v.id != Id::None ? ":ID" : ""));
     return out;
 }
 
@@ -93,21 +115,26 @@ Routine QShellDevOpen::run() {
 
 bool QShellDevOpen::open(const std::string& name) {
     QUIManager* ui = QManagers::QUIM.get();
-    std::string gameId;
-    const NamedView* v = find(name, gameId);
+    std::string id;
+    const NamedView* v = find(name, id);
     if (!ui || !v) {
         Log::error("Developer option: no view named " + name);
         return false;
     }
     std::optional<GameModel> game;
-    if (v->takesGameId) {
-        if (QGamePresetManager* presets = QManagers::QGPM.get()) game = presets->getModelById(gameId);
+    std::optional<WorkoutModel> workout;
+    if (v->id == Id::Game) {
+        if (QGamePresetManager* presets = QManagers::QGPM.get()) game = presets->getModelById(id);
         if (!game) {
-            Log::error("Developer option: no game " + gameId + " in the catalogue");
+            Log::error("Developer option: no game " + id + " in the catalogue");
             return false;
         }
     }
+    if (v->id == Id::Workout && !(workout = workoutOf(id))) {
+        Log::error("Developer option: no workout " + id + " in the catalogue");
+        return false;
+    }
     Log::info("Developer option: opening " + name);
-    v->open(*ui, game ? &*game : nullptr);
+    v->open(*ui, Target{game ? &*game : nullptr, workout ? &*workout : nullptr});
     return true;
 }

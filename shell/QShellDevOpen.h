@@ -4,7 +4,8 @@
 // (no onboarding flag is set), as it does for `--scene` so that a scene opened by address
 // has a user to save for.
 //
-// Views: home, games, workouts, lab, settings (the tabs), game-info:ID, how-to-play:ID and
+// Views: home, games, workouts, lab, settings (the tabs), game-info:ID and how-to-play:ID
+// (ID a game id), workout:ID (the landing view) and workout-info:ID (ID a workoutID), and
 // offline.
 #include <string>
 #include <vector>
@@ -18,7 +19,8 @@ public:
 
     // Adds the option to the main scene being built.
     static QShellDevOpen* build(const std::string& view);
-    // Whether the option knows the view ("game-info:" and "how-to-play:" need an id).
+    // Whether the option knows the view ("game-info:", "how-to-play:", "workout:" and
+    // "workout-info:" need an id).
     static bool isKnownView(const std::string& view);
     // The views, for the command line's help.
     static std::vector<std::string> viewNames();

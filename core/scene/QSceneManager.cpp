@@ -98,8 +98,8 @@ Routine QSceneManager::loadGameAddressable(std::string address) {
 }
 
 void QSceneManager::returnToShell() {
-    ui().setStateOfMainMenu(true);
-    ui().setStateOfViewParent(ui().MainUIParent.get(), true, false);
+    // The shell's own way home: its tab, or the info view of a workout that runs.
+    ui().OnReturnToHomeScreen();
 }
 
 // --- Unload ------------------------------------------------------------------------------

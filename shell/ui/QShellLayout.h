@@ -103,6 +103,56 @@ struct QShellLayout {
     static constexpr int timerTitleSize = 28;
     static constexpr int timerTextSize = 56;
 
+    // ---- home view ----
+    static constexpr int sectionTitleSize = 46;
+    static constexpr float sectionTitleHeight = 70;
+    static constexpr float labCardHeight = 200;
+
+    // ---- workouts tab ----
+    static constexpr float difficultyTop = 250;
+    static constexpr Vec2 difficultyButtonSize{540, 110};
+    static constexpr float difficultyOverlap = 60;  // the selected button lies over the other
+    static constexpr int difficultyTextSize = 38;
+    static constexpr float workoutListTop = 390;
+
+    // ---- workout card ----
+    static constexpr float workoutCardHeight = 490;
+    static constexpr float workoutCardPadding = 24;
+    static constexpr Vec2 workoutPictureSize{320, 200};
+    static constexpr float workoutCardTextLeft = 368;
+    static constexpr int workoutCardTitleSize = 40;
+    static constexpr int workoutCardDescriptionSize = 30;
+    static constexpr float workoutIconStripTop = 248;
+    static constexpr float workoutIconStripHeight = 112;
+    static constexpr float workoutIconSize = 100;
+    static constexpr float workoutIconSpacing = 18;
+    static constexpr float workoutCardFooterTop = 384;
+    static constexpr float workoutCardFooterHeight = 82;
+    static constexpr int workoutCardFooterSize = 28;
+    static constexpr float statusIconSize = 52;
+
+    // ---- workout landing view ----
+    static constexpr float landingBodyTop = 170;
+    static constexpr float landingBodyBottom = 240;  // above the start button
+    static constexpr float landingLogoSize = 200;
+    static constexpr int landingTitleSize = 58;
+    static constexpr int landingTextSize = 34;
+    static constexpr Vec2 landingStatSize{470, 150};
+    static constexpr float landingIconSize = 140;
+    static constexpr Vec2 skillChipSize{485, 72};
+
+    // ---- workout info view ----
+    static constexpr float workoutInfoLogoTop = 160;
+    static constexpr float workoutInfoLogoSize = 150;
+    static constexpr int workoutInfoTitleSize = 54;
+    static constexpr float progressBarTop = 470;
+    static constexpr Vec2 progressBarSize{900, 40};
+    static constexpr Vec2 progressIndicatorSize{150, 84};
+    static constexpr float workoutRowsTop = 560;
+    static constexpr float workoutRowHeight = 170;
+    static constexpr float workoutRowIconSize = 122;
+    static constexpr float completedIconSize = 84;
+
     // ---- dialogs (survey, offline panel, weekly report) ----
     static constexpr float dialogWidth = 940;
     static constexpr Vec2 dialogButtonSize{840, 120};

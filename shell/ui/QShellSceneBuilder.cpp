@@ -10,6 +10,7 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/CanvasGroup.h"
 #include "shell/progress/QProgressBuilder.h"
+#include "shell/progress/QWorkoutManager.h"
 #include "shell/ui/QShellArt.h"
 #include "shell/ui/QShellBuildKit.h"
 #include "shell/ui/QShellWiring.h"
@@ -60,6 +61,8 @@ QUIManager* QShellSceneBuilder::build(Scene& scene) {
     // The manager sits on an object of its own: no scroll view lies below it.
     auto* m = GameObject::create("QUIManager")->addComponent<QUIManager>();
     m->registerSeams();
+    auto* workouts = GameObject::create("QWorkoutManager")->addComponent<QWorkoutManager>();
+    workouts->registerSeam();
     GameObject::create("QUIColors")->addComponent<QUIColors>();
     GameObject::create("QShellWiring")->addComponent<QShellWiring>();
 
@@ -81,9 +84,23 @@ QUIManager* QShellSceneBuilder::build(Scene& scene) {
     m->MainUIParent = mainUI->gameObject();
     buildTabViews(*m, mainUI->gameObject());
     buildTabBar(*m, mainUI->gameObject());
-    if (auto* games = m->tabViewsParents.size() > 1 ? m->tabViewsParents[1].get() : nullptr)
-        buildGamesView(*m, games->gameObject(), templates->gameObject());
+    auto viewOf = [&](eTabMenu tab) {
+        const size_t i = static_cast<size_t>(tab);
+        return i < m->tabViewsParents.size() && m->tabViewsParents[i] ? m->tabViewsParents[i]->gameObject() : nullptr;
+    };
+    if (GameObject* games = viewOf(eTabMenu::Games)) buildGamesView(*m, games, templates->gameObject());
+    if (GameObject* view = viewOf(eTabMenu::Workouts)) buildWorkoutsView(*m, view, templates->gameObject());
+    // The Home view's list: its account panels, the recommended games, the suggested
+    // workout and the Lab button; the daily goal's streak bar goes in first, below.
+    ScrollRect* homeList = m->MainUIScrollRectsList.empty() ? nullptr : m->MainUIScrollRectsList.front().get();
+    GameObject* homeContent = homeList && homeList->content ? homeList->content->gameObject() : nullptr;
+    if (homeContent) buildHomeView(*m, homeContent);
 
+    // The workout views lie under the game info and how-to-play views, which a workout
+    // step opens over them.
+    buildWorkoutLandingView(*m, root, templates->gameObject());
+    buildWorkoutInfoView(*m, *workouts, root, templates->gameObject());
+    buildWorkoutPanels(*m, *workouts, root);
     buildGameInfoView(*m, root, templates->gameObject());
     buildHowToPlayView(*m, root, templates->gameObject());
     buildSurvey(*m, root);
@@ -91,8 +108,6 @@ QUIManager* QShellSceneBuilder::build(Scene& scene) {
     buildStreakReportContainer(*m, root);
     // The daily goal's streak bar heads the Home view's list; the badge pop-up lies over
     // every view.
-    ScrollRect* homeList = m->MainUIScrollRectsList.empty() ? nullptr : m->MainUIScrollRectsList.front().get();
-    GameObject* homeContent = homeList && homeList->content ? homeList->content->gameObject() : nullptr;
     QProgressBuilder::build(homeContent, root, templates->gameObject());
     buildTopBar(*m);
     return m;
@@ -159,10 +174,10 @@ void QShellSceneBuilder::buildTabViews(QUIManager& m, GameObject* parent) {
         const bool shown = spec.tab == m.tabMenuLastState;
         view->setLocalPosition(shown ? m.viewParentActivePosition : m.viewParentDeactivePosition);
         view->gameObject()->setActive(shown);
-        if (spec.tab == eTabMenu::Games) continue;  // built by buildGamesView
+        if (spec.tab == eTabMenu::Games || spec.tab == eTabMenu::Workouts) continue;  // built by their own builders
 
         static constexpr std::array<const char*, 5> kSubtitles{
-            "Your day at a glance", "", "Sets of games for every day", "Your statistics and progress", "Your account and the app"};
+            "Your day at a glance", "", "", "Your statistics and progress", "Your account and the app"};
         header(view->gameObject(), spec.caption, kSubtitles[static_cast<size_t>(spec.tab)]);
         RectTransform* content = nullptr;
         ScrollRect* list = verticalList(view->gameObject(), "List", L::contentTop, 30, &content);
@@ -175,7 +190,6 @@ void QShellSceneBuilder::buildTabViews(QUIManager& m, GameObject* parent) {
                 m.memberPanelParents.emplace_back(accountCard(content->gameObject(), "MemberWelcome", "Welcome back",
                                                               "Your progress is saved to your account.", P::success, "check"));
                 break;
-            case eTabMenu::Workouts: m.WorkoutScrollRects.emplace_back(list); break;
             case eTabMenu::Lab: m.LABScrollRects.emplace_back(list); break;
             case eTabMenu::Settings:
                 m.anonymousPanelParents.emplace_back(accountCard(content->gameObject(), "AnonymousAccount", "Guest account",
@@ -184,7 +198,8 @@ void QShellSceneBuilder::buildTabViews(QUIManager& m, GameObject* parent) {
                 m.memberPanelParents.emplace_back(accountCard(content->gameObject(), "MemberAccount", "Your account",
                                                               "You are signed in; your progress is saved.", P::success, "check"));
                 break;
-            case eTabMenu::Games: break;
+            case eTabMenu::Games:
+            case eTabMenu::Workouts: break;
         }
     }
 }

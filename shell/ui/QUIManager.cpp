@@ -66,14 +66,17 @@ void QUIManager::start() {
     started_ = true;
     // 1. Every card of the games view shows, with the ALL filter.
     resetGamesActivateStatus();
-    // 2. The buttons of the game info view and of the in-game top bar (the workout views'
-    //    buttons join here).
+    // 2. The buttons of the game info view, the in-game top bar and the workout landing and
+    //    info views.
     registerGameInfoViewButtons();
     registerTopbarButtons();
+    registerEventsOfWorkoutLandingViewButtons();
+    registerEventsOfWorkoutInfoViewButtons();
     // 3. The game-over view's ways back.
     registerGameOverReturns();
-    // 4. The game covers are loaded once.
+    // 4. The game covers are loaded once; the workouts' pictures are drawn.
     GetAddressableIcons();
+    makeWorkoutPictures();
     // 5. Snapshot handlers, in this order: the first-snapshot build (then the reminder
     //    settings and the notification list).
     registerSnapshotHandlers();
@@ -107,6 +110,7 @@ void QUIManager::registerSnapshotHandlers() {
     snapshotBuildHandle_ = rdb->OnSnapshotReady.add(this, [self] { self.with([](QUIManager& m) { m.generateGameViewSelectors(); }); });
     rdb->OnSnapshotReady.add(this, [self] { self.with([](QUIManager& m) { ++m.snapshotCount_; }); });
     rdb->OnControlOfflinePanel.add(this, [self](bool on) { self.with([on](QUIManager& m) { m.ControlOfflinePanel(on); }); });
+    rdb->OnWorkoutLastPlayedStateChanged.add(this, [self] { self.with([](QUIManager& m) { m.setWorkoutLastPlayedState(); }); });
 }
 
 void QUIManager::registerUserLoggedHandlers() {

@@ -10,17 +10,22 @@
 // manager wires the buttons when it starts. Its operations are split by view over several
 // files: QUIManager.cpp (fields, wake, start, view parents, panels by account kind, the
 // seams, blinking), _Tabs (tab switch and scroll resets), _Snapshot (the first-snapshot
-// build), _Games (games view and cards), _GameInfo (game info, how-to-play and the play
-// path), _TopBar (in-game top bar, exit, survey and the returns from the game-over view),
-// _Offline (offline panel, offline games, the streak report's close).
+// build), _Home (the Home view's recommended games, suggested workout and Lab button),
+// _Games (games view and cards), _GameInfo (game info, how-to-play and the play path),
+// _Workouts (the Workouts tab, workout cards, landing and info views, the return into a
+// running workout), _TopBar (in-game top bar, exit, survey, the return home from the
+// game-over view), _Offline (offline panel, offline games, the streak report's close).
+// The workout run itself is QWorkoutManager's (shell/progress).
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cloud/auth/IAuthShell.h"
 #include "core/kit/KitDateTime.h"
 #include "core/models/GameModel.h"
+#include "core/models/WorkoutModel.h"
 #include "core/models/eGameCategoryFilterType.h"
 #include "core/models/eTabMenu.h"
 #include "core/seams/IQUIManager.h"
@@ -48,6 +53,9 @@ class GameTagController;
 class GamesViewCategoryContainer;
 class HowToPlayViewController;
 class TabButon;
+class WorkoutCategoryFilterButton;
+class WorkoutInfoViewIncludedGameController;
+class WorkoutSelectorController;
 
 class QUIManager : public engine::Component, public IQUIManager {
 public:
@@ -111,7 +119,42 @@ public:
     R<engine::GameObject> howToPlayViewParent;
     R<::HowToPlayViewController> HowToPlayViewController;
     engine::Task<std::shared_ptr<engine::VideoClip>> currentHowToPlayVideoDownloadingTask;
+
+    // ---- home view ----
+    R<engine::RectTransform> todayRecommendedGamesParent;
+    R<WorkoutSelectorController> suggestedWorkoutController;
+    R<engine::GameObject> suggestedWorkoutParent;  // the suggestion's caption and card
+
+    // ---- workouts tab (index = eWorkoutDifficulty value) ----
+    Refs<engine::GameObject> workoutViewScrollContainers;
+    Refs<engine::RectTransform> workoutViewScrollContentParents;
+    Refs<WorkoutCategoryFilterButton> workoutDifficultyControlButtons;
+    R<WorkoutSelectorController> workoutSelectorController;  // card template
+    Refs<WorkoutSelectorController> workoutViewCreatedWorkoutSelectors;
+    std::vector<engine::SpritePtr> WorkoutSelectorImageList;  // index = workoutID
+    std::vector<engine::SpritePtr> WorkoutLogoImageList;      // index = workoutID
+
+    // ---- workout landing view ----
+    R<engine::GameObject> workoutLandingViewParent;
+    R<engine::Text> workoutLandingViewWorkoutName, workoutLandingViewMainCategory, workoutLandingViewLongDescription;
+    R<engine::Image> workoutLandingViewLogoImage;
+    R<engine::Text> workoutLandingViewNumberOfGames, workoutLandingViewEstimatedPlayTime;
+    R<engine::RectTransform> workoutLandingViewIncludedGameIconsParent;
+    R<engine::GameObject> workoutLandingViewIncludedGameIconPrefab;  // a frame whose first child is the icon
+    Refs<engine::GameObject> workoutLandingViewIconsList;
+    R<engine::RectTransform> workoutLandingViewTagParent;
+    Refs<GameTagController> workoutLandingViewTagsList;
+    R<engine::Button> workoutLandingViewBackButton, workoutLandingViewStartButton;
+
+    // ---- workout info view ----
     R<engine::GameObject> workoutInfoViewParent;
+    R<engine::Text> workoutInfoViewWorkoutName;
+    R<engine::Image> workoutInfoViewWorkoutLogo;
+    R<engine::RectTransform> workoutInfoViewGameIconsParent;
+    R<WorkoutInfoViewIncludedGameController> workoutInfoViewIncludedGameIconPrefab;  // row template
+    Refs<WorkoutInfoViewIncludedGameController> workoutInfoViewGameIconsList;
+    R<engine::Button> workoutInfoViewBackButton, workoutInfoViewContinueButton;
+    WorkoutModel selectedWorkoutForInfoViewModel;  // the workout of the landing and info views
 
     // ---- in-game top bar, exit and the survey ----
     R<engine::Button> TopbarExitGameButton;
@@ -159,6 +202,30 @@ public:
     // ---- the first-snapshot build ----
     void generateGameViewSelectors();
     void GetAddressableIcons();
+
+    // ---- home view ----
+    // The cards of the games recommended for a weekday (Sunday 0); a routine that waits
+    // for the remote configuration.
+    void generateRecommendedGames(int dayIndex);
+    // The suggested workout: one drawn among the enabled workouts (none: the card hides).
+    void controlSuggestedWorkout();
+    void HomeViewGoToLabButtonClicked();
+
+    // ---- workouts tab, workout cards, landing and info views ----
+    void generateWorkoutSelectors();
+    // Refreshes the cards' last-played labels against the server's time.
+    void setWorkoutLastPlayedState();
+    void onChangeWorkoutDifficultyButtonClicked(int index);
+    void OnWorkoutCasualScrollClicked();
+    void OnWorkoutAdvancedScrollClicked();
+    void activateWorkoutLandingViewModel(const WorkoutModel& model);
+    void persistWorkoutLandingViewWithWorkoutModel(const WorkoutModel& model);
+    void startWorkoutInfoViewFromWorkoutLandingViewComponent();
+    void activateWorkoutInfoViewModel(const WorkoutModel& model);
+    void persistWorkoutInfoViewWithWorkoutModel(const WorkoutModel& model);
+    // The game's small icon (sprite label "GameSmallIcons", loaded whole for each call) into
+    // the image, when the image still exists then.
+    void SetSmallIconAddressable(const GameModel& model, engine::Image* image);
 
     // ---- games view and cards ----
     void generateGameSelectors(Refs<GameSelectorController>& cards, const Refs<engine::RectTransform>& parents);
@@ -217,15 +284,33 @@ private:
     void setListenersOfTabMenuButtons();
     void registerGameInfoViewButtons();
     void registerTopbarButtons();
+    void registerEventsOfWorkoutLandingViewButtons();
+    void registerEventsOfWorkoutInfoViewButtons();
+    void makeWorkoutPictures();
     void registerGameOverReturns();
     void registerSnapshotHandlers();
     void registerUserLoggedHandlers();
 
     engine::Routine buildFromFirstSnapshot();
+    engine::Routine recommendedGames(int dayIndex);
+    engine::Routine workoutLastPlayedState();
+    void onWorkoutContinueClicked();
     engine::Routine scrollReset(engine::Ref<engine::ScrollRect> scrollRect);
     void setTabButtonStates(eTabMenu tab);
     void placeTabViews(eTabMenu tab);
     bool isCatalogueReady() const;
+    // A card of a catalogue game under parent, at its origin, filled and opening the game's
+    // info view.
+    GameSelectorController* makeGameCard(engine::RectTransform* parent, const GameModel& game);
+    // A tag chip of a sub-category (caption and icon) under parent.
+    GameTagController* makeTagChip(engine::GameObject* parent, eGameSubCategory sub);
+    // Takes an object made for a view out of its layout at once; it is gone at the frame's end.
+    static void destroyMade(engine::GameObject* go);
+    // The milliseconds of a completed server-time read; none, with the reason, when the
+    // read failed or its text is not a whole number.
+    static std::optional<int64_t> serverMsOf(const engine::Task<std::string>& time, std::string& failure);
+    // Server milliseconds as stored (decimal text); none when the text is not a whole number.
+    static std::optional<int64_t> parseServerMs(const std::string& text);
 
     std::unique_ptr<AuthShell> authShell_;
     engine::EventHandle snapshotBuildHandle_ = 0;

@@ -79,26 +79,26 @@ void QUIManager::loadGameInfoImageAddressable(const GameModel& model) {
 
 void QUIManager::persistGameTagsFromGameViewModel(const GameModel& model) {
     for (auto& tag : gameTags)
-        if (GameTagController* chip = tag.get()) {
-            chip->gameObject()->setActive(false);  // out of the row at once; gone at the frame's end
-            GameObject::destroy(chip->gameObject());
-        }
+        if (GameTagController* chip = tag.get()) destroyMade(chip->gameObject());
     gameTags.clear();
-    GameTagController* templ = gameTagInstance.get();
     GameObject* parent = gameInfoViewTagParent.get();
-    if (model.gameSubCategoryList.empty() || !templ || !parent) {
+    if (model.gameSubCategoryList.empty() || !gameTagInstance || !parent) {
         Log::info("Please check inspector assignments of tag controllers, and game special workoutsList from model");
         return;
     }
-    for (eGameSubCategory sub : model.gameSubCategoryList) {
-        GameObject* go = GameObject::instantiate(*templ->gameObject(), parent);
-        go->setActive(true);
-        auto* chip = go->getComponent<GameTagController>();
-        gameTags.emplace_back(chip);
-        chip->setTagText(std::string(QTexts::gameTag(sub)));
-        const size_t i = static_cast<size_t>(sub);
-        if (Image* icon = chip->tagIconImage.get(); icon && i < gameTagIcons.size()) icon->setSprite(gameTagIcons[i]);
-    }
+    for (eGameSubCategory sub : model.gameSubCategoryList) gameTags.emplace_back(makeTagChip(parent, sub));
+}
+
+GameTagController* QUIManager::makeTagChip(GameObject* parent, eGameSubCategory sub) {
+    GameTagController* templ = gameTagInstance.get();
+    if (!templ || !parent) return nullptr;
+    GameObject* go = GameObject::instantiate(*templ->gameObject(), parent);
+    go->setActive(true);
+    auto* chip = go->getComponent<GameTagController>();
+    chip->setTagText(std::string(QTexts::gameTag(sub)));
+    const size_t i = static_cast<size_t>(sub);
+    if (Image* icon = chip->tagIconImage.get(); icon && i < gameTagIcons.size()) icon->setSprite(gameTagIcons[i]);
+    return chip;
 }
 
 void QUIManager::UpdateDidYouEnjoyPanels(const std::string& gameId) {

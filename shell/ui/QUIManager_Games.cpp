@@ -38,10 +38,7 @@ bool isListed(const GameModel& g) { return g.isEnabled && !g.gameId.empty(); }
 
 void QUIManager::generateGameSelectors(Refs<GameSelectorController>& cards, const Refs<RectTransform>& parents) {
     for (auto& c : cards)
-        if (GameSelectorController* card = c.get()) {
-            card->gameObject()->setActive(false);  // out of its layout at once; gone at the frame's end
-            GameObject::destroy(card->gameObject());
-        }
+        if (GameSelectorController* card = c.get()) destroyMade(card->gameObject());
     cards.clear();
     QGamePresetManager* presets = QManagers::QGPM.get();
     // A catalogue of its empty positions only holds no game either.
@@ -57,18 +54,7 @@ void QUIManager::generateGameSelectors(Refs<GameSelectorController>& cards, cons
     const size_t allGames = 5;
     RectTransform* allParent = allGames < parents.size() ? parents[allGames].get() : nullptr;
     auto make = [&](RectTransform* parent, const GameModel& g) {
-        if (!parent) return;
-        GameObject* go = GameObject::instantiate(*templ->gameObject(), parent->gameObject());
-        go->setName("GameCard_" + g.gameId);
-        go->setActive(true);
-        if (auto* rt = RectTransform::of(go)) {
-            rt->setAnchoredPosition({0, 0});
-            rt->setLocalRotation(Quat{});
-        }
-        auto* card = go->getComponent<GameSelectorController>();
-        card->loadModel(g);
-        card->registerGameSelectButtonEvent(g.gameId);
-        cards.emplace_back(card);
+        if (GameSelectorController* card = parent ? makeGameCard(parent, g) : nullptr) cards.emplace_back(card);
     };
     const auto& games = presets->GameModelsPreset;
     for (const GameCategoryOrder& order : GameCategoryParentsList) {
@@ -87,6 +73,28 @@ void QUIManager::generateGameSelectors(Refs<GameSelectorController>& cards, cons
             make(allParent, g);
         }
     }
+}
+
+GameSelectorController* QUIManager::makeGameCard(RectTransform* parent, const GameModel& g) {
+    GameSelectorController* templ = bsGameSelector.get();
+    if (!templ || !parent) return nullptr;
+    GameObject* go = GameObject::instantiate(*templ->gameObject(), parent->gameObject());
+    go->setName("GameCard_" + g.gameId);
+    go->setActive(true);
+    if (auto* rt = RectTransform::of(go)) {
+        rt->setAnchoredPosition({0, 0});
+        rt->setLocalRotation(Quat{});
+    }
+    auto* card = go->getComponent<GameSelectorController>();
+    card->loadModel(g);
+    card->registerGameSelectButtonEvent(g.gameId);
+    return card;
+}
+
+void QUIManager::destroyMade(GameObject* go) {
+    if (!go) return;
+    go->setActive(false);  // out of its layout at once
+    GameObject::destroy(go);
 }
 
 void QUIManager::filterCategory(eGameCategoryFilterType filterType) {

@@ -2,6 +2,7 @@
 // warmed at start.
 #include <charconv>
 #include <optional>
+#include <string>
 
 #include "cloud/database/QRealtimeDBManager.h"
 #include "core/QManagers.h"
@@ -50,15 +51,7 @@ Routine QUIManager::buildFromFirstSnapshot() {
         auto answered = until([time] { return time.isCompleted(); });
         co_await answered;
         if (!self) co_return;
-        if (time.isFaulted()) {
-            failure = time.error()->message;
-        } else {
-            const std::string& text = time.result();
-            int64_t ms = 0;
-            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
-            if (ec == std::errc() && end == text.data() + text.size()) serverMs = ms;
-            else failure = "not a time: \"" + text + "\"";
-        }
+        serverMs = serverMsOf(time, failure);
     }
     if (!serverMs) {
         // The next snapshot tries again: the flag is cleared and the handler kept.
@@ -69,8 +62,28 @@ Routine QUIManager::buildFromFirstSnapshot() {
     if (QRealtimeDBManager* rdb = QManagers::QRDB.get()) rdb->OnSnapshotReady.remove(snapshotBuildHandle_);
     firstSnapshotWeekday_ = Kit::KitDateTime::parts(calculateDate(*serverMs)).dayOfWeek;
 
-    // The home view's suggested workout and recommended games of the day, and the workout
-    // cards with their last-played texts, are built here with their views.
-
+    // The Home view's suggested workout and today's recommended games (not waited for),
+    // the workout cards and their last-played labels, then the game cards.
+    controlSuggestedWorkout();
+    generateRecommendedGames(firstSnapshotWeekday_);
+    generateWorkoutSelectors();
+    setWorkoutLastPlayedState();
     generateGameSelectors(gameViewCreatedGameSelectors, gameScreenCategoriesParents);
+}
+
+std::optional<int64_t> QUIManager::parseServerMs(const std::string& text) {
+    int64_t ms = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
+    if (ec == std::errc() && end == text.data() + text.size()) return ms;
+    return std::nullopt;
+}
+
+std::optional<int64_t> QUIManager::serverMsOf(const Task<std::string>& time, std::string& failure) {
+    if (time.isFaulted()) {
+        failure = time.error()->message;
+        return std::nullopt;
+    }
+    const auto ms = parseServerMs(time.result());
+    if (!ms) failure = "not a time: \"" + time.result() + "\"";
+    return ms;
 }

@@ -1,5 +1,6 @@
 // QUIManager: the in-game top bar, leaving a game through its exit button, the survey that
-// follows, and the shell's side of the ways back from the game-over view.
+// follows, and the ways home and to the Lab from the game-over view (the way back into a
+// running workout is in _Workouts).
 #include "cloud/analytics/QAttributionEvents.h"
 #include "cloud/analytics/QEventManager.h"
 #include "core/QManagers.h"
@@ -86,9 +87,4 @@ void QUIManager::OnGameOverCheckOutLabButtonClicked() {
     handleTabMenuClick(eTabMenu::Lab);
     if (GameObject* view = GameOverParentView.get()) view->setActive(false);
     if (QEventManager* events = QManagers::QEVM.get()) events->FireHomeViewEvent(eFireHomeViewEvent::HOME_CHECKOUT_LAB);
-}
-
-void QUIManager::OnReturnWorkoutInfoView(int) {
-    // The workout run takes the score and goes on from here.
-    if (GameObject* view = GameOverParentView.get()) view->setActive(false);
 }

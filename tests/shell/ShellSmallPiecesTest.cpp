@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UI.h"
 #include "shell/QShellDevOpen.h"
+#include "shell/progress/QWorkoutManager.h"
 #include "shell/ui/CustomSpriteSwapController.h"
 #include "shell/ui/QUIColors.h"
 #include "tests/support/ShellHarness.h"
@@ -41,17 +42,19 @@ TEST_F(ShellSmallPiecesTest, TheColourTableIsRegisteredAndTheSpriteSwapFollowsSe
 
 TEST_F(ShellSmallPiecesTest, BackHomeDuringAWorkoutShowsItsInfoView) {
     ASSERT_TRUE(signInAnonymously());
-    GameObject* workoutView = UI::object(ui()->mainCanvas->gameObject(), "WorkoutInfoView")->gameObject();
-    workoutView->setActive(false);
-    ui()->workoutInfoViewParent = workoutView;
+    GameObject* workoutView = ui()->workoutInfoViewParent.get();
+    ASSERT_TRUE(workoutView);
+    EXPECT_FALSE(workoutView->activeSelf());
     ui()->OnReturnToHomeScreen();
     EXPECT_FALSE(workoutView->activeSelf());
-    static_cast<IQWorkoutManager::InMemory&>(Seam<IQWorkoutManager>::fallback()).isWorkoutModeActive = true;
+    EXPECT_EQ(&Seam<IQWorkoutManager>::get(), static_cast<IQWorkoutManager*>(QManagers::QWORKOUT.get()));
+    QManagers::QWORKOUT->isWorkoutModeActive = true;
     ui()->OnReturnToHomeScreen();
     EXPECT_TRUE(workoutView->activeSelf());
     ui()->GameOverParentView->setActive(true);
     ui()->OnReturnWorkoutInfoView(640);
     EXPECT_FALSE(ui()->GameOverParentView->activeSelf());
+    EXPECT_TRUE(workoutView->activeSelf());
 }
 
 TEST_F(ShellSmallPiecesTest, TheDeveloperOptionSignsInAndOpensANamedView) {
@@ -61,7 +64,8 @@ TEST_F(ShellSmallPiecesTest, TheDeveloperOptionSignsInAndOpensANamedView) {
     };
     for (const Case& c : {Case{"games", true}, Case{"game-info:Math", true}, Case{"how-to-play:Math", true},
                           Case{"offline", true}, Case{"game-info", false}, Case{"game-info:", false}, Case{"games:Math", false},
-                          Case{"nowhere", false}})
+                          Case{"nowhere", false}, Case{"workout:3", true}, Case{"workout-info:12", true}, Case{"workout", false},
+                          Case{"workout-info:", false}})
         EXPECT_EQ(QShellDevOpen::isKnownView(c.view), c.known) << c.view;
 
     // Without a stored user it signs in anonymously, then opens the view once the views are built.
@@ -74,6 +78,18 @@ TEST_F(ShellSmallPiecesTest, TheDeveloperOptionSignsInAndOpensANamedView) {
     EXPECT_FALSE(QManagers::QUTILS->checkPrefsForOnboarding("wholeOnboarding"));
     EXPECT_FALSE(QShellDevOpen::build("")->open("game-info:Not_A_Game"));
     EXPECT_TRUE(logged("Developer option: no game Not_A_Game in the catalogue"));
+    // Workouts by their workoutID.
+    advance(0.6);
+    EXPECT_TRUE(QShellDevOpen::build("")->open("workout:3"));
+    EXPECT_TRUE(ui()->workoutLandingViewParent->activeSelf());
+    EXPECT_EQ(ui()->selectedWorkoutForInfoViewModel.workoutID, 3);
+    EXPECT_TRUE(QShellDevOpen::build("")->open("workout-info:12"));
+    EXPECT_TRUE(ui()->workoutInfoViewParent->activeSelf());
+    EXPECT_EQ(QManagers::QWORKOUT->model->workoutID, 12);
+    for (const char* bad : {"workout:99", "workout:x1", "workout-info:-1"}) {
+        EXPECT_FALSE(QShellDevOpen::build("")->open(bad)) << bad;
+    }
+    EXPECT_TRUE(logged("Developer option: no workout x1 in the catalogue"));
 }
 
 } // namespace
