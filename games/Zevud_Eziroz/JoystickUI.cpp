@@ -24,7 +24,10 @@ void JoystickUI::DragTo(Vec2 local) {
 }
 
 void JoystickUI::OnDrop(BaseEventData& eventData) {
-    if (!eventData.isPointerData()) return;
+    if (eventData.isPointerData()) Release();
+}
+
+void JoystickUI::Release() {
     if (RectTransform* knob = _joystickTransform.get()) knob->setAnchoredPosition({});
     OnReleased.raise();
 }

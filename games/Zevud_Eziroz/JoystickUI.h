@@ -27,6 +27,8 @@ public:
 
     // The knob at a point of the joystick's space (what a drag there does).
     void DragTo(engine::Vec2 local);
+    // The knob back to the centre, and OnReleased (what letting go does).
+    void Release();
 };
 
 } // namespace Quorvel_VazozirorEvuv
