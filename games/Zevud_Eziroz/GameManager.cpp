@@ -36,7 +36,7 @@ void GameManager::OnIntroEnded() {
     if (lb::AudioControllerCore* audio = _audioController.get()) audio->PlayTheme();
 }
 
-void GameManager::update() {
+void GameManager::lateUpdate() {
     const lb::LevelBehaviourBase* level = _level.get();
     const float left = level ? level->Timer() : 0.0f;
     SetTimerText(std::to_string(static_cast<long long>(std::ceil(left))));

@@ -42,7 +42,8 @@ public:
     // The statistics, in their order.
     static IQRealtimeDB::StatData StatValues(int correctCount, int boatCount, float secondsLeft);
 
-    void update() override;
+    // The round's seconds left into the top-bar timer, once the frame's round has run.
+    void lateUpdate() override;
 
 protected:
     void OnIntroEnded() override;
