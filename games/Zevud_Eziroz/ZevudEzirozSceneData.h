@@ -63,7 +63,7 @@ struct ZevudEzirozSceneData {
 
     // --- camera and radar -------------------------------------------------------------------
     static constexpr float kOrthographicSize = 8;
-    static constexpr engine::Vec2 kCameraAreaCenter{0, -0.5f};
+    static constexpr engine::Vec2 kCameraAreaCenter{0, 0.5f};
     static constexpr engine::Vec2 kCameraAreaSize{31, 14};
     static constexpr engine::Vec2 kFollowOffset{1.5f, 2.5f};
     // Pointer pixels to world units while dragging the map (the window's pixels are about
