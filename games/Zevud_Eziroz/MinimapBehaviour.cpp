@@ -27,6 +27,7 @@ Vec2 xy(Vec3 v) { return {v.x, v.y}; }
 
 void MinimapBehaviour::awake() {
     _rectTransform = RectTransform::of(gameObject());
+    if (Canvas* canvas = gameObject()->getComponentInParent<Canvas>()) _canvas = canvas->rootCanvas();
     Active = false;
     if (GameObject* anchor = _anchorSprite.get()) anchor->setActive(false);
     GameObject* dotsParent = _dotsParent ? _dotsParent->gameObject() : gameObject();
@@ -131,9 +132,9 @@ void MinimapBehaviour::DrawArrow(Image* arrow, Transform* target) {
         return;
     }
     const Vec3 q = cam->worldToScreenPoint(target->position());
-    Canvas* canvas = gameObject()->getComponentInParent<Canvas>();
+    Canvas* canvas = _canvas.get();
     Vec2 l;
-    if (!canvas || !canvas->rootCanvas()->screenPointToLocal(rect, xy(q), l)) return;
+    if (!canvas || !canvas->screenPointToLocal(rect, xy(q), l)) return;
     const Rect r = rect->rect();
     const bool shown = std::fabs(l.x) > r.width / 2 + kArrowMargin || std::fabs(l.y) > r.height / 2 + kArrowMargin;
     arrow->gameObject()->setActive(shown);

@@ -15,6 +15,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Quorvel_VazozirorEvuv {
@@ -69,6 +70,7 @@ private:
     std::vector<engine::Ref<engine::Image>> _arrows;
     std::vector<engine::Ref<engine::Image>> _dots;
     engine::Ref<engine::RectTransform> _rectTransform;
+    engine::Ref<engine::Canvas> _canvas;  // the root canvas the minimap is drawn on
 };
 
 } // namespace Quorvel_VazozirorEvuv

@@ -56,7 +56,7 @@ void MorseController::OnReleased() {
 void MorseController::update() {
     if (_codeTimer > 0) {
         _codeTimer -= Time::deltaTime;
-    } else if (!MorseString().empty()) {
+    } else if (const Text* label = _morseText.get(); label && !label->text().empty()) {
         setMorseString("");
     }
     if (!_pressed) return;
