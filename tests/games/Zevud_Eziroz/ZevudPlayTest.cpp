@@ -182,27 +182,7 @@ TEST_F(ZevudPlayTest, AWholeRoundKeyedAndSteeredIntoTheDockWithOneWreck) {
     EXPECT_EQ(ui->_endGameText->text(), success ? "Success!" : "Failed");
     EXPECT_TRUE(ui->_endGamePanel->activeSelf());
 
-    ASSERT_TRUE(stepUntilGameOver(10));
-    auto result = lastResult();
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->gameId, GameManager::kGameId);
-    EXPECT_EQ(result->score, 100 * docked);
-    EXPECT_EQ(result->level, kStartLevel + (success ? 1 : -1));
-    EXPECT_EQ(result->stat, docked);
-    EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
-    auto stats = lastStats(GameManager::kGameId);
-    ASSERT_EQ(stats.size(), 3u);
-    EXPECT_EQ(stats[0].first, "numberOfBoatsDocked");
-    EXPECT_EQ(std::get<int32_t>(stats[0].second), docked);
-    EXPECT_EQ(stats[1].first, "numberOfBoatsSunk");
-    EXPECT_EQ(std::get<int32_t>(stats[1].second), 3 - docked);
-    EXPECT_EQ(stats[2].first, "levelTime");
-    EXPECT_EQ(std::get<float>(stats[2].second), secondsLeft);
-    auto descriptions = lastStatDescriptions(GameManager::kGameId);
-    ASSERT_EQ(descriptions.size(), 3u);
-    EXPECT_EQ(descriptions[0], (std::pair<std::string, std::string>{"0-numberOfBoatsDocked", "Number of boats docked"}));
-    EXPECT_EQ(descriptions[1], (std::pair<std::string, std::string>{"1-numberOfBoatsSunk", "Number of boats sunk"}));
-    EXPECT_EQ(descriptions[2], (std::pair<std::string, std::string>{"2-levelTime", "Time to complete the level"}));
+    expectHandedOver(docked, 3 - docked, secondsLeft, kStartLevel + (success ? 1 : -1));
     EXPECT_FALSE(GameManager::Instance);
     EXPECT_FALSE(gameScene(GameManager::kGameId));
     EXPECT_EQ(Prefs::getInt(GameManager::kIntroFlag, 0), 1);

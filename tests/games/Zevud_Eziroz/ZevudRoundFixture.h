@@ -2,6 +2,7 @@
 // The harbour loaded through the app's core, as a play opens it: helpers to start the round
 // at a level (with the intro skipped, as on a later play), to key codes on the Morse key as
 // a finger would, and to read the round's parts.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,32 @@ protected:
     }
     void keyCode(const Quorvel_VazozirorEvuv::BoatCode& code, int finger = 1) {
         for (int i = code.Length - 1; i >= 0; --i) keySymbol(((code.Code >> i) & 1) != 0, finger);
+    }
+
+    // What the play handed over, once the game-over view shows: 100 points per docked boat,
+    // the level, the headline statistic, and the three statistics in their order with their
+    // descriptions.
+    void expectHandedOver(int docked, int sunk, float secondsLeft, int32_t expectedLevel) {
+        ASSERT_TRUE(stepUntilGameOver(10));
+        auto result = lastResult();
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->gameId, GameManager::kGameId);
+        EXPECT_EQ(result->score, std::min(1000, 100 * docked));
+        EXPECT_EQ(result->level, expectedLevel);
+        EXPECT_EQ(result->stat, docked);
+        EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
+        auto stats = lastStats(GameManager::kGameId);
+        ASSERT_EQ(stats.size(), 3u);
+        EXPECT_EQ(stats[0].first, "numberOfBoatsDocked");
+        EXPECT_EQ(std::get<int32_t>(stats[0].second), docked);
+        EXPECT_EQ(stats[1].first, "numberOfBoatsSunk");
+        EXPECT_EQ(std::get<int32_t>(stats[1].second), sunk);
+        EXPECT_EQ(stats[2].first, "levelTime");
+        EXPECT_EQ(std::get<float>(stats[2].second), secondsLeft);
+        const IQRealtimeDB::StatDescriptions expected{{"0-numberOfBoatsDocked", "Number of boats docked"},
+                                                      {"1-numberOfBoatsSunk", "Number of boats sunk"},
+                                                      {"2-levelTime", "Time to complete the level"}};
+        EXPECT_EQ(lastStatDescriptions(GameManager::kGameId), expected);
     }
 
     GameManager* manager = nullptr;

@@ -154,19 +154,7 @@ TEST_F(ZevudRoundTest, TimeRunningOutFailsTheRoundAndCountsBoatsAfloatAsSunk) {
     EXPECT_EQ(game<UIController>()->_endGameText->text(), "Failed");
     EXPECT_TRUE(game<UIController>()->_endGamePanel->activeSelf());
     for (Boat* b : fleet->boats()) EXPECT_FALSE(b->Moving());
-    ASSERT_TRUE(stepUntilGameOver(5));
-    auto result = lastResult();
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->score, 0);
-    EXPECT_EQ(result->level, 4);
-    EXPECT_EQ(result->stat, 0);
-    EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
-    auto stats = lastStats(GameManager::kGameId);
-    ASSERT_EQ(stats.size(), 3u);
-    EXPECT_EQ(std::get<int32_t>(stats[0].second), 0);
-    EXPECT_EQ(std::get<int32_t>(stats[1].second), 3);
-    EXPECT_EQ(stats[2].first, "levelTime");
-    EXPECT_EQ(std::get<float>(stats[2].second), 0.0f);
+    expectHandedOver(0, 3, 0, 4);
 }
 
 TEST_F(ZevudRoundTest, TheLastBoatEndsTheRoundAtOnceAndAOneBoatTierStillPlays) {
@@ -191,16 +179,7 @@ TEST_F(ZevudRoundTest, TheLastBoatEndsTheRoundAtOnceAndAOneBoatTierStillPlays) {
     EXPECT_GT(left, 50);
     EXPECT_LT(left, 56);
     EXPECT_EQ(game<UIController>()->_endGameText->text(), "Success!");
-    ASSERT_TRUE(stepUntilGameOver(5));
-    auto result = lastResult();
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->score, 100);
-    EXPECT_EQ(result->level, 2);
-    EXPECT_EQ(result->stat, 1);
-    auto stats = lastStats(GameManager::kGameId);
-    ASSERT_EQ(stats.size(), 3u);
-    EXPECT_EQ(std::get<int32_t>(stats[1].second), 0);
-    EXPECT_EQ(std::get<float>(stats[2].second), left) << "the seconds left";
+    expectHandedOver(1, 0, left, 2);
 }
 
 TEST_F(ZevudRoundTest, MoreBoatsThanCodesAreCutToTheCodes) {
