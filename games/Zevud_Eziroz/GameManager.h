@@ -8,6 +8,7 @@
 // one being the boats docked.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/seams/IQRealtimeDB.h"
@@ -39,6 +40,8 @@ public:
     // The round's end: docked boats of the round's boats (the round's seconds left are
     // stored too).
     void Finish(bool success, int correctCount, int boatCount);
+    // A text of the game's table, or the fallback when the table lacks it.
+    std::string LocalizedText(const std::string& key, const std::string& fallback) const;
     // The statistics, in their order.
     static IQRealtimeDB::StatData StatValues(int correctCount, int boatCount, float secondsLeft);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The harbour's intro panel, skip button and plain end panel, whose text reads "Success!" or
-// "Failed".
+// "Failed", and the hint under the Morse key (from the game's text table).
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "games/common/levelbehaviour/UIControllerBase.h"
@@ -12,8 +12,13 @@ public:
     static constexpr const char* kSuccessText = "Success!";
     static constexpr const char* kFailText = "Failed";
 
-    engine::Ref<engine::Text> _endGameText;
+    static constexpr const char* kMorseHintKey = "morseHint";
+    static constexpr const char* kMorseHint = "tap \xe2\x80\xa2   hold \xe2\x80\x94";
 
+    engine::Ref<engine::Text> _endGameText;
+    engine::Ref<engine::Text> _morseHint;
+
+    void Initialize() override;
     using UIControllerBase::ActivateEndGamePanel;
     void ActivateEndGamePanel(bool success);
 };

@@ -450,8 +450,8 @@ void build(Scene&) {
 
     Image* key = uiImage(root, "MorseKey", Art::morseKey(), {Data::kMorseKeySize, Data::kMorseKeySize}, Data::kMorseKeyPosition,
                          Color::white(), true);
-    games::scene::label(root, "MorseHint", "tap \xe2\x80\xa2   hold \xe2\x80\x94", 34, Color{1, 1, 1, 0.7f},
-                        Data::kMorseKeyPosition + Vec2{0, -Data::kMorseKeySize / 2 - 24}, {360, 44});
+    Text* hint = games::scene::label(root, "MorseHint", UIController::kMorseHint, 34, Color{1, 1, 1, 0.7f},
+                                     Data::kMorseKeyPosition + Vec2{0, -Data::kMorseKeySize / 2 - 24}, {360, 44});
     pill(root, "MorsePanel", Data::kMorseLabelPosition, Data::kMorseLabelSize);
     Text* morseText = games::scene::label(root, "MorseText", "", 84, Color::white(), Data::kMorseLabelPosition, Data::kMorseLabelSize);
     morseText->spriteAsset = Art::codeSymbols();
@@ -507,6 +507,7 @@ void build(Scene&) {
     auto* ui = root->addComponent<UIController>();
     ui->_endGamePanel = end.panel;
     ui->_endGameText = end.title;
+    ui->_morseHint = hint;
 
     // --- the round and the manager -----------------------------------------------------------
     GameObject* levelObject = GameObject::create("Level");
