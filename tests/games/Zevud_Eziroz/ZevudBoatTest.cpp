@@ -68,6 +68,7 @@ TEST_F(ZevudBoatTest, RotateTowardsTakesTheFactorWithinZeroToOne) {
         }
         EXPECT_NEAR(b->heading().x, c.heading.x, 1e-3f) << c.direction.x << "," << c.direction.y << " by " << c.delta;
         EXPECT_NEAR(b->heading().y, c.heading.y, 1e-3f) << c.direction.x << "," << c.direction.y << " by " << c.delta;
+        EXPECT_GT(std::fabs(Quat::dot(b->_codePanel->transform()->rotation(), Quat::identity())), 0.99999f) << "the code stays upright";
         GameObject::destroy(b->gameObject());
         step();
     }

@@ -120,7 +120,10 @@ TEST_F(ZevudPlayTest, AWholeRoundKeyedAndSteeredIntoTheDockWithOneWreck) {
     ASSERT_TRUE(manager);
     // A first play: the intro runs to its end, without a skip button.
     auto* ui = game<UIController>();
+    ASSERT_TRUE(rt->stepUntil([&] { return manager->introRunning(); }, 10 * 60));
+    EXPECT_FALSE(qtest::GameHarness::ui().topbarTimerVisible) << "hidden for the intro";
     ASSERT_TRUE(rt->stepUntil([&] { return manager->introEnded(); }, 20 * 60));
+    EXPECT_TRUE(qtest::GameHarness::ui().topbarTimerVisible) << "shown for the round";
     EXPECT_FALSE(ui->_skipButton->activeInHierarchy());
     level = game<LevelBehaviour>();
     fleet = game<BoatController>();
