@@ -11,6 +11,7 @@ void registerGameScenes() {
     games::scenes::Math();
     games::scenes::Riroz_Avava();
     games::scenes::Ru_Dozu_Ro_Dadov();
+    games::scenes::Zevud_Eziroz();
 }
 
 namespace games {

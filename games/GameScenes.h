@@ -28,6 +28,7 @@ namespace games::scenes {
 void Math();
 void Riroz_Avava();
 void Ru_Dozu_Ro_Dadov();
+void Zevud_Eziroz();
 } // namespace games::scenes
 
 namespace games {

@@ -63,6 +63,7 @@ const std::map<std::string, size_t> kTutorialItemCounts = {
 // Keys each game reads from its own text table.
 const std::map<std::string, std::vector<std::string>> kSceneTableKeys = {
     {"Riroz_Avava", {"correctMoves"}},
+    {"Zevud_Eziroz", {"morseHint"}},
     {"Rodada_Dovo", {"getReady"}},
     {"Darozov_Irave", {"getReady", "nextWave"}},
     {"Doz_Aza", {"star"}},
