@@ -143,6 +143,8 @@ private:
     // The counts CreatePath was given, for a path generated again after a circle.
     int pathObstacleCount_ = 0;
     int pathPassageCount_ = 0;
+    // The slide in or out (the routines wait for it; a predicate that captures only this).
+    engine::Tween slideTween_;
     bool waitingForAnswer_ = false;
     bool answered_ = false;
     bool runFinished_ = false;

@@ -9,58 +9,12 @@
 #include "engine/core/Random.h"
 #include "games/Bid_Battle/Q54_EquationGenerator.h"
 #include "games/Bid_Battle/Q54_LevelConfigs.h"
+#include "tests/games/Bid_Battle/Q54ExpressionValue.h"
 
 namespace {
 
 using Q54::Q54_equationType;
 using T = Q54_equationType;
-
-// Evaluates an expression text as the game writes it ("((12 / 4) * 3) - 5"), in floats.
-class Evaluator {
-public:
-    explicit Evaluator(const std::string& s) : s_(s) {}
-    float run() {
-        float v = expr();
-        EXPECT_EQ(i_, s_.size()) << s_;
-        return v;
-    }
-
-private:
-    float expr() {
-        float v = operand();
-        while (i_ < s_.size()) {
-            if (s_.compare(i_, 1, ")") == 0) return v;
-            EXPECT_EQ(s_[i_], ' ') << s_;
-            const char op = s_[i_ + 1];
-            EXPECT_EQ(s_[i_ + 2], ' ') << s_;
-            i_ += 3;
-            const float r = operand();
-            switch (op) {
-            case '+': v = v + r; break;
-            case '-': v = v - r; break;
-            case '*': v = v * r; break;
-            case '/': v = v / r; break;
-            default: ADD_FAILURE() << "operator " << op << " in " << s_;
-            }
-        }
-        return v;
-    }
-    float operand() {
-        if (s_[i_] == '(') {
-            ++i_;
-            const float v = expr();
-            EXPECT_EQ(s_[i_], ')') << s_;
-            ++i_;
-            return v;
-        }
-        size_t start = i_;
-        while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) ++i_;
-        EXPECT_GT(i_, start) << "a number in " << s_;
-        return std::stof(s_.substr(start, i_ - start));
-    }
-    std::string s_;
-    size_t i_ = 0;
-};
 
 // The text shape of each type: plain decimal operands joined by " op ".
 const std::regex& shapeOf(T type) {
@@ -90,7 +44,7 @@ TEST(Q54EquationGeneratorTest, EveryTypeGivesWholeNonNegativeValuesInItsForm) {
                 EXPECT_EQ(std::fmod(e.equationAnswer, 1.0f), 0.0f);
                 EXPECT_GE(e.equationAnswer, 0.0f);
                 EXPECT_TRUE(std::regex_match(e.equationString, shapeOf(type)));
-                EXPECT_EQ(Evaluator(e.equationString).run(), e.equationAnswer);
+                EXPECT_EQ(q54test::expressionValue(e.equationString), e.equationAnswer);
                 switch (type) {
                 case T::SINGLE_DIGIT: EXPECT_LE(e.equationAnswer, 9); break;
                 case T::TWO_DIGIT:
