@@ -65,11 +65,11 @@ void Q50_LevelController::InitLevel(int xSize, int ySize, int obstacleCount, int
 
 Routine Q50_LevelController::buildRoutine(int xSize, int ySize, int obstacleCount, int fakeObstacleCount, int passageCount,
                                           int fakePassageCount, float previewLength) {
-    Q50_GridController* gridController = currentGridController.get();
-    if (!gridController) co_return;
-    gridController->CreateGrid(xSize, ySize);
+    if (Q50_GridController* g = currentGridController.get()) g->CreateGrid(xSize, ySize);
     co_await endOfFrame();
 
+    Q50_GridController* gridController = currentGridController.get();
+    if (!gridController) co_return;
     grid = gridController->grid;
     xGridSize = gridController->xGridSize;
     yGridSize = gridController->yGridSize;
@@ -403,12 +403,12 @@ Routine Q50_LevelController::introRoutine() {
     slideTween_ = tweenLocalMoveX(transform(), 0, kSlideSeconds);
     co_await until([this] { return !slideTween_.isPlaying(); });
 
-    Q50_ButtonController* buttons = buttonController.get();
-    if (buttons) buttons->SetButtonsClickable(false);
+    if (Q50_ButtonController* buttons = buttonController.get()) buttons->SetButtonsClickable(false);
     fadeObjectImages(1, kObjectFadeInSeconds);
     co_await seconds(kObjectFadeInSeconds + previewTime);
 
     // The answer phase.
+    Q50_ButtonController* buttons = buttonController.get();
     Q50_Ball* b = ball.get();
     if (buttons && b && b->position)
         if (Q50_AnswerButton* entry = buttons->GetAnswerButton(b->position->position, GetOppositeBallDirection(b->direction)))
@@ -439,9 +439,8 @@ void Q50_LevelController::SolveLevel(Q50_AnswerButton* selectedButton) {
 Routine Q50_LevelController::ballRunRoutine() {
     Q50_Ball* b = ball.get();
     if (!b) co_return;
-    Transform* t = b->transform();
     std::vector<Vec3> points;
-    for (const auto& r : usedPathBlocks) points.push_back(r ? r->transform()->position() : t->position());
+    for (const auto& r : usedPathBlocks) points.push_back(r ? r->transform()->position() : b->transform()->position());
     if (!usedPath.empty() && buttonController) {
         const PathStep& last = usedPath.back();
         points.push_back(buttonController->GetAnswerButtonPosition(last.position, last.direction));
@@ -453,6 +452,9 @@ Routine Q50_LevelController::ballRunRoutine() {
     size_t target = 0;
     while (target < points.size()) {
         co_await nextFrame();
+        Q50_Ball* running = ball.get();
+        if (!running) co_return;
+        Transform* t = running->transform();
         float budget = kBallSpeed * Time::deltaTime;
         while (budget > 0 && target < points.size()) {
             const Vec3 from = t->position();
@@ -482,7 +484,7 @@ Routine Q50_LevelController::ballRunRoutine() {
             Sequence scale = Tweens::sequence(t);
             scale.append(grow).append(tweenScale(t, 1.0f, kPassageFlightSeconds / 2));
             co_await seconds(kPassageFlightSeconds);
-            t->setLocalScale({1, 1, 1});
+            if (Q50_Ball* landed = ball.get()) landed->transform()->setLocalScale({1, 1, 1});
             if (Q50_PassageExit* e = createdPassageExit.get()) e->gameObject()->setActive(false);
             ++target;  // the exit block is reached
             budget = 0;
