@@ -2,31 +2,15 @@
 
 #include <array>
 #include <cmath>
-#include <memory>
 
 #include "engine/core/Random.h"
 #include "engine/render/Painter.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/render/Texture.h"
+#include "games/common/scene/SceneKit.h"
 
 using namespace engine;
+namespace kit = games::scene;
 
 namespace {
-
-SpriteCache& cache() {
-    static SpriteCache c;
-    return c;
-}
-
-template <class F>
-SpritePtr paint(const std::string& key, int w, int h, F&& draw, SpriteBorder border = {}) {
-    return cache().get(key, [&] {
-        auto t = std::make_shared<Texture>(w, h);
-        Painter p(*t);
-        draw(p, static_cast<float>(w), static_cast<float>(h));
-        return Sprite::create(t, key, 100, border);
-    });
-}
 
 const Color kGold = Color::rgba8(214, 170, 70);
 const Color kGoldDark = Color::rgba8(150, 108, 36);
@@ -37,7 +21,7 @@ const Color kWood = Color::rgba8(120, 72, 40);
 } // namespace
 
 SpritePtr Q54_Art::hall() {
-    return paint("Q54_Hall", 108, 192, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q54_Hall", 108, 192, [](Painter& p, float w, float h) {
         p.gradient(Color::rgba8(70, 24, 36), Color::rgba8(30, 12, 20));
         // Wall panels and the stage floor.
         for (int i = 0; i < 4; ++i) {
@@ -51,13 +35,13 @@ SpritePtr Q54_Art::hall() {
 }
 
 SpritePtr Q54_Art::spotlight() {
-    return paint("Q54_Spotlight", 256, 256, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q54_Spotlight", 256, 256, [](Painter& p, float w, float h) {
         for (int i = 10; i >= 1; --i) p.circle({w / 2, h / 2}, w * 0.05f * static_cast<float>(i), Color(1, 0.93f, 0.75f, 0.035f));
     });
 }
 
 SpritePtr Q54_Art::frame() {
-    return paint("Q54_Frame", 220, 220, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q54_Frame", 220, 220, [](Painter& p, float w, float h) {
         p.roundedRect({0, 0, w, h}, 10, kGoldDark);
         p.roundedRect({6, 6, w - 12, h - 12}, 8, kGold);
         p.roundedRectOutline({16, 16, w - 32, h - 32}, 4, 4, kGoldDark);
@@ -67,7 +51,7 @@ SpritePtr Q54_Art::frame() {
 
 SpritePtr Q54_Art::artPiece(int index) {
     const int i = ((index % kArtPieceCount) + kArtPieceCount) % kArtPieceCount;
-    return paint("Q54_Art_" + std::to_string(i), 300, 300, [i](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q54_Art_" + std::to_string(i), 300, 300, [i](Painter& p, float w, float h) {
         static const std::array<std::array<Color, 4>, kArtPieceCount> palettes{{
             {Color::rgba8(244, 236, 220), Color::rgba8(220, 40, 40), Color::rgba8(30, 60, 160), Color::rgba8(250, 200, 30)},
             {Color::rgba8(20, 30, 60), Color::rgba8(250, 180, 60), Color::rgba8(240, 90, 60), Color::rgba8(120, 200, 220)},
@@ -120,7 +104,7 @@ SpritePtr Q54_Art::artPiece(int index) {
 }
 
 SpritePtr Q54_Art::curtain(bool left) {
-    return paint(left ? "Q54_CurtainLeft" : "Q54_CurtainRight", 140, 480, [left](Painter& p, float w, float h) {
+    return kit::paintedSprite(left ? "Q54_CurtainLeft" : "Q54_CurtainRight", 140, 480, [left](Painter& p, float w, float h) {
         p.clear(kVelvet);
         // Folds: darker bands, narrower towards the tie-back side.
         for (int i = 0; i < 7; ++i) {
@@ -136,7 +120,7 @@ SpritePtr Q54_Art::curtain(bool left) {
 }
 
 SpritePtr Q54_Art::valance() {
-    return paint("Q54_Valance", 270, 40, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q54_Valance", 270, 40, [](Painter& p, float w, float h) {
         p.clear(kVelvetDark);
         for (int i = 0; i < 9; ++i) p.circle({w * (0.055f + 0.111f * static_cast<float>(i)), h * 0.7f}, w * 0.06f, kVelvet);
         p.roundedRect({0, h - 6, w, 6}, 0, kGold);
@@ -144,7 +128,7 @@ SpritePtr Q54_Art::valance() {
 }
 
 SpritePtr Q54_Art::podium() {
-    return paint("Q54_Podium", 220, 200, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q54_Podium", 220, 200, [](Painter& p, float w, float h) {
         p.convex({{w * 0.08f, h * 0.12f}, {w * 0.92f, h * 0.12f}, {w * 0.82f, h}, {w * 0.18f, h}}, kWood);
         p.roundedRect({0, 0, w, h * 0.16f}, 6, Color::rgba8(150, 94, 52));
         p.roundedRectOutline({w * 0.3f, h * 0.35f, w * 0.4f, h * 0.4f}, 8, 4, kGold);
@@ -153,7 +137,7 @@ SpritePtr Q54_Art::podium() {
 }
 
 SpritePtr Q54_Art::auctioneer() {
-    return paint("Q54_Auctioneer", 200, 240, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q54_Auctioneer", 200, 240, [](Painter& p, float w, float h) {
         // Suit, shirt, bow tie, head with hair and a moustache.
         p.convex({{w * 0.12f, h}, {w * 0.2f, h * 0.5f}, {w * 0.8f, h * 0.5f}, {w * 0.88f, h}}, Color::rgba8(30, 34, 52));
         p.convex({{w * 0.42f, h * 0.5f}, {w * 0.58f, h * 0.5f}, {w * 0.5f, h * 0.78f}}, Color::rgba8(240, 240, 240));
@@ -170,7 +154,7 @@ SpritePtr Q54_Art::auctioneer() {
 SpritePtr Q54_Art::gavelArm() {
     // The arm reaches right from the shoulder (the picture's left middle); the gavel's head at
     // its end.
-    return paint("Q54_GavelArm", 200, 100, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q54_GavelArm", 200, 100, [](Painter& p, float w, float h) {
         p.line({w * 0.05f, h * 0.5f}, {w * 0.55f, h * 0.5f}, 22, Color::rgba8(30, 34, 52));
         p.circle({w * 0.58f, h * 0.5f}, 13, Color::rgba8(240, 200, 170));
         p.line({w * 0.58f, h * 0.5f}, {w * 0.86f, h * 0.5f}, 9, Color::rgba8(110, 64, 30));
@@ -181,14 +165,14 @@ SpritePtr Q54_Art::gavelArm() {
 }
 
 SpritePtr Q54_Art::pad() {
-    return paint("Q54_Pad", 120, 40, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q54_Pad", 120, 40, [](Painter& p, float w, float h) {
         p.roundedRect({0, h * 0.3f, w, h * 0.7f}, 8, Color::rgba8(90, 54, 28));
         p.roundedRect({w * 0.1f, 0, w * 0.8f, h * 0.45f}, 8, Color::rgba8(160, 100, 54));
     });
 }
 
 SpritePtr Q54_Art::bidCard() {
-    return paint("Q54_BidCard", 96, 96,
+    return kit::paintedSprite("Q54_BidCard", 96, 96,
                  [](Painter& p, float w, float h) {
                      p.roundedRect({0, 0, w, h}, 26, Color::rgba8(170, 150, 120));
                      p.roundedRect({4, 4, w - 8, h - 8}, 23, Color::white());
@@ -197,7 +181,7 @@ SpritePtr Q54_Art::bidCard() {
 }
 
 SpritePtr Q54_Art::crowd() {
-    return paint("Q54_Crowd", 540, 200, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q54_Crowd", 540, 200, [](Painter& p, float w, float h) {
         Rng rng(54);
         for (int row = 0; row < 3; ++row) {
             const float y = h * (0.3f + 0.28f * static_cast<float>(row));
@@ -218,7 +202,7 @@ SpritePtr Q54_Art::crowd() {
 }
 
 SpritePtr Q54_Art::easel() {
-    return paint("Q54_Easel", 200, 200, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q54_Easel", 200, 200, [](Painter& p, float w, float h) {
         p.line({w * 0.5f, 0}, {w * 0.15f, h}, 12, kWood);
         p.line({w * 0.5f, 0}, {w * 0.85f, h}, 12, kWood);
         p.line({w * 0.5f, 0}, {w * 0.5f, h * 0.9f}, 10, Color::rgba8(100, 60, 34));

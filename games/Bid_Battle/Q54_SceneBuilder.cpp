@@ -78,13 +78,6 @@ ParticleSystem* burst(GameObject* parent, const std::string& name, Vec3 at, Colo
     return p;
 }
 
-Image* picture(GameObject* parent, const std::string& name, SpritePtr sprite, Vec2 size, Vec2 at) {
-    Image* img = UI::image(parent, name, Color::white(), std::move(sprite), size);
-    img->rectTransform()->setAnchoredPosition(at);
-    img->raycastTarget = false;
-    return img;
-}
-
 } // namespace
 
 Q54_SceneBuilder::SceneData& Q54_SceneBuilder::sceneData() {
@@ -106,26 +99,26 @@ void Q54_SceneBuilder::build(Scene&) {
     Image* wall = UI::image(hall, "Hall", Color::white(), Q54_Art::hall());
     wall->rectTransform()->stretchToParent();
     wall->raycastTarget = false;
-    picture(hall, "Spotlight", Q54_Art::spotlight(), {900, 900}, {d.artPos.x, d.artPos.y});
-    picture(hall, "Easel", Q54_Art::easel(), {360, 420}, {d.artPos.x, d.artPos.y - d.frameSize * 0.45f});
-    picture(hall, "Frame", Q54_Art::frame(), {d.frameSize, d.frameSize}, d.artPos);
-    Image* art = picture(hall, "ArtPiece", Q54_Art::artPiece(0), {d.artSize, d.artSize}, d.artPos);
+    kit::picture(hall, "Spotlight", Q54_Art::spotlight(), {900, 900}, {d.artPos.x, d.artPos.y});
+    kit::picture(hall, "Easel", Q54_Art::easel(), {360, 420}, {d.artPos.x, d.artPos.y - d.frameSize * 0.45f});
+    kit::picture(hall, "Frame", Q54_Art::frame(), {d.frameSize, d.frameSize}, d.artPos);
+    Image* art = kit::picture(hall, "ArtPiece", Q54_Art::artPiece(0), {d.artSize, d.artSize}, d.artPos);
 
     // The auctioneer behind his podium, his arm and the pad it strikes.
     RectTransform* auctioneer = UI::object(hall, "Auctioneer", {240, 420});
     auctioneer->setAnchoredPosition(d.podiumPos);
-    picture(auctioneer->gameObject(), "Body", Q54_Art::auctioneer(), {200, 240}, {0, 90});
+    kit::picture(auctioneer->gameObject(), "Body", Q54_Art::auctioneer(), {200, 240}, {0, 90});
     RectTransform* arm = UI::object(auctioneer->gameObject(), "Arm", {130, 65});
     arm->setPivot({0.05f, 0.5f});
     arm->setAnchoredPosition({60, 85});
     arm->setLocalEulerAngles({0, 0, 25});
-    Image* gavel = picture(arm->gameObject(), "Gavel", Q54_Art::gavelArm(), {130, 65}, {0, 0});
+    Image* gavel = kit::picture(arm->gameObject(), "Gavel", Q54_Art::gavelArm(), {130, 65}, {0, 0});
     gavel->rectTransform()->stretchToParent();
-    picture(auctioneer->gameObject(), "Pad", Q54_Art::pad(), {90, 30}, {112, -2});
-    picture(auctioneer->gameObject(), "Podium", Q54_Art::podium(), {240, 220}, {0, -120});
+    kit::picture(auctioneer->gameObject(), "Pad", Q54_Art::pad(), {90, 30}, {112, -2});
+    kit::picture(auctioneer->gameObject(), "Podium", Q54_Art::podium(), {240, 220}, {0, -120});
     auto* character = auctioneer->gameObject()->addComponent<Animator>(auctioneerController());
 
-    Image* crowd = picture(hall, "Crowd", Q54_Art::crowd(), d.crowdSize, d.crowdPos);
+    Image* crowd = kit::picture(hall, "Crowd", Q54_Art::crowd(), d.crowdSize, d.crowdPos);
     crowd->setColor(Color(1, 1, 1, 0.95f));
 
     // The question panel: the two bid cards, each an answer button.
@@ -197,7 +190,7 @@ void Q54_SceneBuilder::build(Scene&) {
         drape->raycastTarget = false;
         halves[side] = half->gameObject()->addComponent<Animator>(curtainController());
     }
-    Image* valance = picture(curtains->gameObject(), "Valance", Q54_Art::valance(), {1080, 160}, {0, 880});
+    Image* valance = kit::picture(curtains->gameObject(), "Valance", Q54_Art::valance(), {1080, 160}, {0, 880});
     (void)valance;
 
     ui->gameManager = game;

@@ -1,30 +1,14 @@
 #include "games/Mini_Golf/Q50_Art.h"
 
 #include <cmath>
-#include <memory>
 
 #include "engine/render/Painter.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/render/Texture.h"
+#include "games/common/scene/SceneKit.h"
 
 using namespace engine;
+namespace kit = games::scene;
 
 namespace {
-
-SpriteCache& cache() {
-    static SpriteCache c;
-    return c;
-}
-
-template <class F>
-SpritePtr paint(const std::string& key, int w, int h, F&& draw, SpriteBorder border = {}) {
-    return cache().get(key, [&] {
-        auto t = std::make_shared<Texture>(w, h);
-        Painter p(*t);
-        draw(p, static_cast<float>(w), static_cast<float>(h));
-        return Sprite::create(t, key, 100, border);
-    });
-}
 
 const Color kTurfLight = Color::rgba8(134, 200, 96);
 const Color kTurfDark = Color::rgba8(104, 172, 76);
@@ -32,7 +16,7 @@ const Color kTurfDark = Color::rgba8(104, 172, 76);
 } // namespace
 
 SpritePtr Q50_Art::block(bool light) {
-    return paint(light ? "Q50_BlockLight" : "Q50_BlockDark", 96, 96, [light](Painter& p, float w, float h) {
+    return kit::paintedSprite(light ? "Q50_BlockLight" : "Q50_BlockDark", 96, 96, [light](Painter& p, float w, float h) {
         const Color base = light ? kTurfLight : kTurfDark;
         p.clear(base);
         // Mown stripes.
@@ -42,7 +26,7 @@ SpritePtr Q50_Art::block(bool light) {
 }
 
 SpritePtr Q50_Art::deflector() {
-    return paint("Q50_Deflector", 256, 48, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q50_Deflector", 256, 48, [](Painter& p, float w, float h) {
         p.roundedRect({2, 4, w - 4, h - 8}, 18, Color::rgba8(92, 56, 30));
         p.roundedRect({8, 8, w - 16, h - 20}, 14, Color::rgba8(176, 112, 60));
         p.line({24, h * 0.4f}, {w - 24, h * 0.4f}, 4, Color::rgba8(214, 156, 96));
@@ -50,7 +34,7 @@ SpritePtr Q50_Art::deflector() {
 }
 
 SpritePtr Q50_Art::passageEntrance() {
-    return paint("Q50_PassageEntrance", 160, 160, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q50_PassageEntrance", 160, 160, [](Painter& p, float w, float h) {
         const Vec2 c{w / 2, h / 2};
         p.circle(c, w * 0.47f, Color::rgba8(60, 30, 110));
         for (int i = 0; i < 3; ++i) {
@@ -63,7 +47,7 @@ SpritePtr Q50_Art::passageEntrance() {
 }
 
 SpritePtr Q50_Art::passageExit() {
-    return paint("Q50_PassageExit", 160, 160, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q50_PassageExit", 160, 160, [](Painter& p, float w, float h) {
         const Vec2 c{w / 2, h / 2};
         p.circle(c, w * 0.47f, Color::rgba8(40, 110, 130));
         p.roundedRect({w * 0.18f, h * 0.42f, w * 0.4f, h * 0.16f}, 6, Color::white());
@@ -72,7 +56,7 @@ SpritePtr Q50_Art::passageExit() {
 }
 
 SpritePtr Q50_Art::ball() {
-    return paint("Q50_Ball", 96, 96, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q50_Ball", 96, 96, [](Painter& p, float w, float h) {
         p.circle({w / 2 + 3, h / 2 + 4}, w * 0.45f, Color(0, 0, 0, 0.3f));
         p.circle({w / 2, h / 2}, w * 0.44f, Color::rgba8(250, 250, 246));
         p.circle({w * 0.4f, h * 0.38f}, w * 0.12f, Color::white());
@@ -84,7 +68,7 @@ SpritePtr Q50_Art::ball() {
 }
 
 SpritePtr Q50_Art::cup() {
-    return paint("Q50_Cup", 128, 128, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q50_Cup", 128, 128, [](Painter& p, float w, float h) {
         p.roundedRect({4, 4, w - 8, h - 8}, 22, Color::rgba8(238, 246, 226));
         p.roundedRectOutline({4, 4, w - 8, h - 8}, 22, 5, Color::rgba8(70, 130, 60));
         p.circle({w / 2, h / 2 + 2}, w * 0.2f, Color::rgba8(40, 60, 36));
@@ -93,7 +77,7 @@ SpritePtr Q50_Art::cup() {
 }
 
 SpritePtr Q50_Art::startArrow() {
-    return paint("Q50_StartArrow", 128, 128, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q50_StartArrow", 128, 128, [](Painter& p, float w, float h) {
         p.roundedRect({w * 0.08f, h * 0.38f, w * 0.5f, h * 0.24f}, 8, Color::rgba8(255, 196, 40));
         p.convex({{w * 0.5f, h * 0.14f}, {w * 0.94f, h * 0.5f}, {w * 0.5f, h * 0.86f}}, Color::rgba8(255, 196, 40));
         p.convex({{w * 0.56f, h * 0.3f}, {w * 0.82f, h * 0.5f}, {w * 0.56f, h * 0.7f}}, Color::rgba8(255, 230, 130));
@@ -101,7 +85,7 @@ SpritePtr Q50_Art::startArrow() {
 }
 
 SpritePtr Q50_Art::flag() {
-    return paint("Q50_Flag", 128, 128, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q50_Flag", 128, 128, [](Painter& p, float w, float h) {
         p.line({w * 0.38f, h * 0.1f}, {w * 0.38f, h * 0.9f}, 7, Color::rgba8(60, 60, 60));
         p.convex({{w * 0.41f, h * 0.1f}, {w * 0.88f, h * 0.25f}, {w * 0.41f, h * 0.42f}}, Color::rgba8(230, 50, 50));
         p.circle({w * 0.38f, h * 0.9f}, 7, Color::rgba8(60, 60, 60));
@@ -109,7 +93,7 @@ SpritePtr Q50_Art::flag() {
 }
 
 SpritePtr Q50_Art::fairway() {
-    return paint("Q50_Fairway", 128, 128,
+    return kit::paintedSprite("Q50_Fairway", 128, 128,
                  [](Painter& p, float w, float h) {
                      p.roundedRect({0, 0, w, h}, 48, Color::rgba8(56, 118, 52));
                      p.roundedRectOutline({0, 0, w, h}, 48, 6, Color::rgba8(236, 220, 160));
@@ -118,7 +102,7 @@ SpritePtr Q50_Art::fairway() {
 }
 
 SpritePtr Q50_Art::background() {
-    return paint("Q50_Background", 64, 256, [](Painter& p, float, float) {
+    return kit::paintedSprite("Q50_Background", 64, 256, [](Painter& p, float, float) {
         p.gradient(Color::rgba8(150, 210, 240), Color::rgba8(52, 120, 60));
     });
 }

@@ -173,14 +173,19 @@ void Q50_LevelController::CreatePath(int obstacleCount, int passageCount) {
     }
 }
 
-bool Q50_LevelController::placeObstacle() {
+Q50_Block* Q50_LevelController::takeCandidate() {
     Q50_Block* cursor = currentEndOfPath.get();
-    if (!cursor) return false;
+    if (!cursor) return nullptr;
     const std::vector<Q50_Block*> line = candidates(cursor->position, currentPathDirection);
-    if (line.empty()) return false;
+    if (line.empty()) return nullptr;
     const int k = R(0, static_cast<int>(line.size()));
     for (int i = 0; i <= k; ++i) line[static_cast<size_t>(i)]->isOccupied = true;
-    Q50_Block* at = line[static_cast<size_t>(k)];
+    return line[static_cast<size_t>(k)];
+}
+
+bool Q50_LevelController::placeObstacle() {
+    Q50_Block* at = takeCandidate();
+    if (!at) return false;
     Q50_Obstacle* o = createObstacle(at, static_cast<eQ50_OBSTACLE_TYPE>(R(0, 2)));
     currentEndOfPath = at;
     currentPathDirection = Q50::deflect(o->Type(), currentPathDirection);
@@ -188,13 +193,8 @@ bool Q50_LevelController::placeObstacle() {
 }
 
 bool Q50_LevelController::placePassage() {
-    Q50_Block* cursor = currentEndOfPath.get();
-    if (!cursor) return false;
-    const std::vector<Q50_Block*> line = candidates(cursor->position, currentPathDirection);
-    if (line.empty()) return false;
-    const int k = R(0, static_cast<int>(line.size()));
-    for (int i = 0; i <= k; ++i) line[static_cast<size_t>(i)]->isOccupied = true;
-    Q50_Block* entranceBlock = line[static_cast<size_t>(k)];
+    Q50_Block* entranceBlock = takeCandidate();
+    if (!entranceBlock) return false;
     Q50_PassageEntrance* entrance = createEntrance(entranceBlock);
     createdPassageEntrance = entrance;
     currentEndOfPath = entranceBlock;

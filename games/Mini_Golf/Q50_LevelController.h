@@ -127,6 +127,9 @@ private:
 
     // The unoccupied blocks on the cursor's line, from the cursor outward.
     std::vector<Q50_Block*> candidates(Q50::BlockPosition from, Q50::eQ50_BALL_DIRECTION d) const;
+    // A random one k of the candidates (none: the placement fails), candidates 0 to k
+    // occupied.
+    Q50_Block* takeCandidate();
     bool placeObstacle();
     bool placePassage();
     void ResetLevel();

@@ -34,11 +34,15 @@ float blockSide(GameObject* block) {
     return rt && rt->width() > 0 ? rt->width() : 100;
 }
 
+// A picture on a block (or the block itself) with its component.
+template <class T>
+T* pictureWith(GameObject* parent, const std::string& name, SpritePtr sprite, Vec2 size) {
+    return kit::picture(parent, name, std::move(sprite), size)->gameObject()->template addComponent<T>();
+}
+
 Q50_Block* makeBlock(GameObject* grid) {
-    Image* img = UI::image(grid, "Block", Color::white(), Q50_Art::block(true));
-    img->raycastTarget = false;
-    auto* b = img->gameObject()->addComponent<Q50_Block>();
-    b->blockImage = img;
+    auto* b = pictureWith<Q50_Block>(grid, "Block", Q50_Art::block(true), {100, 100});
+    b->blockImage = b->getComponent<Image>();
     b->blockSprite = {Q50_Art::block(true), Q50_Art::block(false)};
     return b;
 }
@@ -46,24 +50,17 @@ Q50_Block* makeBlock(GameObject* grid) {
 Q50_Obstacle* makeObstacle(GameObject* block) {
     const auto& d = Q50_SceneBuilder::sceneData();
     const float side = blockSide(block);
-    Image* img = UI::image(block, "Deflector", Color::white(), Q50_Art::deflector(),
-                           {side * d.deflectorLength, side * d.deflectorThickness});
-    img->raycastTarget = false;
-    return img->gameObject()->addComponent<Q50_Obstacle>();
+    return pictureWith<Q50_Obstacle>(block, "Deflector", Q50_Art::deflector(), {side * d.deflectorLength, side * d.deflectorThickness});
 }
 
 Q50_PassageEntrance* makeEntrance(GameObject* block) {
     const float side = blockSide(block) * Q50_SceneBuilder::sceneData().objectSize;
-    Image* img = UI::image(block, "PassageEntrance", Color::white(), Q50_Art::passageEntrance(), {side, side});
-    img->raycastTarget = false;
-    return img->gameObject()->addComponent<Q50_PassageEntrance>();
+    return pictureWith<Q50_PassageEntrance>(block, "PassageEntrance", Q50_Art::passageEntrance(), {side, side});
 }
 
 Q50_PassageExit* makeExit(GameObject* block) {
     const float side = blockSide(block) * Q50_SceneBuilder::sceneData().objectSize;
-    Image* img = UI::image(block, "PassageExit", Color::white(), Q50_Art::passageExit(), {side, side});
-    img->raycastTarget = false;
-    return img->gameObject()->addComponent<Q50_PassageExit>();
+    return pictureWith<Q50_PassageExit>(block, "PassageExit", Q50_Art::passageExit(), {side, side});
 }
 
 // The answer button: a cup tile (the button), the start arrow and the flag over it, and the

@@ -1,32 +1,16 @@
 #include "games/Stock_It_Up/Q56_Art.h"
 
 #include <cmath>
-#include <memory>
 #include <string>
 
 #include "engine/render/Painter.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/render/Texture.h"
+#include "games/common/scene/SceneKit.h"
 
 using namespace engine;
+namespace kit = games::scene;
 using Q56::MATERIAL_TYPE;
 
 namespace {
-
-SpriteCache& cache() {
-    static SpriteCache c;
-    return c;
-}
-
-template <class F>
-SpritePtr paint(const std::string& key, int w, int h, F&& draw, SpriteBorder border = {}) {
-    return cache().get(key, [&] {
-        auto t = std::make_shared<Texture>(w, h);
-        Painter p(*t);
-        draw(p, static_cast<float>(w), static_cast<float>(h));
-        return Sprite::create(t, key, 100, border);
-    });
-}
 
 const Color kInk = Color::rgba8(50, 40, 40);
 
@@ -123,7 +107,7 @@ Color Q56_Art::kindColor(MATERIAL_TYPE type) {
 SpritePtr Q56_Art::item(MATERIAL_TYPE type, int index) {
     const int i = ((index % kItemsPerKind) + kItemsPerKind) % kItemsPerKind;
     const std::string key = "Q56_Item_" + std::to_string(static_cast<int>(type)) + "_" + std::to_string(i);
-    return paint(key, kItemPixels, kItemPixels, [type, i](Painter& p, float s, float) {
+    return kit::paintedSprite(key, kItemPixels, kItemPixels, [type, i](Painter& p, float s, float) {
         // The kind's tag behind the item.
         p.circle({s / 2, s / 2}, s * 0.47f, kindColor(type));
         p.circle({s / 2, s / 2}, s * 0.4f, Color::rgba8(250, 248, 240));
@@ -135,7 +119,7 @@ SpritePtr Q56_Art::item(MATERIAL_TYPE type, int index) {
 }
 
 SpritePtr Q56_Art::bin(MATERIAL_TYPE type) {
-    return paint("Q56_Bin_" + std::to_string(static_cast<int>(type)), 240, 220, [type](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q56_Bin_" + std::to_string(static_cast<int>(type)), 240, 220, [type](Painter& p, float w, float h) {
         const Color c = kindColor(type);
         const Color dark(c.r * 0.7f, c.g * 0.7f, c.b * 0.7f, 1);
         p.convex({{w * 0.06f, h * 0.26f}, {w * 0.94f, h * 0.26f}, {w * 0.84f, h * 0.98f}, {w * 0.16f, h * 0.98f}}, c);
@@ -153,7 +137,7 @@ SpritePtr Q56_Art::bin(MATERIAL_TYPE type) {
 }
 
 SpritePtr Q56_Art::shop() {
-    return paint("Q56_Shop", 108, 192, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q56_Shop", 108, 192, [](Painter& p, float w, float h) {
         p.gradient(Color::rgba8(236, 228, 210), Color::rgba8(200, 190, 170));
         for (int i = 0; i < 4; ++i) {
             const float y = h * (0.08f + 0.13f * static_cast<float>(i));
@@ -169,7 +153,7 @@ SpritePtr Q56_Art::shop() {
 }
 
 SpritePtr Q56_Art::ring() {
-    return paint("Q56_Ring", 320, 320, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q56_Ring", 320, 320, [](Painter& p, float w, float h) {
         const Vec2 c{w / 2, h / 2};
         p.circle(c, w * 0.48f, Color(1, 1, 1, 0.35f));
         for (int i = 0; i < 12; ++i) {
@@ -181,7 +165,7 @@ SpritePtr Q56_Art::ring() {
 }
 
 SpritePtr Q56_Art::sparks() {
-    return paint("Q56_Sparks", 280, 280, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q56_Sparks", 280, 280, [](Painter& p, float w, float h) {
         const Vec2 c{w / 2, h / 2};
         for (int i = 0; i < 10; ++i) {
             const float a = 36.0f * static_cast<float>(i) * kDeg2Rad;
@@ -193,14 +177,14 @@ SpritePtr Q56_Art::sparks() {
 }
 
 SpritePtr Q56_Art::arrow() {
-    return paint("Q56_Arrow", 128, 128, [](Painter& p, float w, float h) {
+    return kit::paintedSprite("Q56_Arrow", 128, 128, [](Painter& p, float w, float h) {
         p.roundedRect({w * 0.1f, h * 0.4f, w * 0.5f, h * 0.2f}, 6, Color::white());
         p.convex({{w * 0.5f, h * 0.18f}, {w * 0.92f, h * 0.5f}, {w * 0.5f, h * 0.82f}}, Color::white());
     });
 }
 
 SpritePtr Q56_Art::pill() {
-    return paint("Q56_Pill", 96, 96,
+    return kit::paintedSprite("Q56_Pill", 96, 96,
                  [](Painter& p, float w, float h) { p.roundedRect({0, 0, w, h}, 46, Color::white()); },
                  SpriteBorder{47, 47, 47, 47});
 }

@@ -21,13 +21,6 @@ using Q56::MATERIAL_TYPE;
 
 namespace {
 
-Image* picture(GameObject* parent, const std::string& name, SpritePtr sprite, Vec2 size, Vec2 at) {
-    Image* img = UI::image(parent, name, Color::white(), std::move(sprite), size);
-    img->rectTransform()->setAnchoredPosition(at);
-    img->raycastTarget = false;
-    return img;
-}
-
 RectTransform* point(GameObject* parent, const std::string& name, Vec2 at) {
     RectTransform* rt = UI::object(parent, name, {10, 10});
     rt->setAnchoredPosition(at);
@@ -68,7 +61,7 @@ Button* throwButton(GameObject* parent, const std::string& name, bool left, Vec2
     bg->rectTransform()->setAnchoredPosition(at);
     auto* button = bg->gameObject()->addComponent<Button>();
     button->targetGraphic = bg;
-    Image* arrow = picture(bg->gameObject(), "Arrow", Q56_Art::arrow(), {110, 110}, {left ? -150.0f : 150.0f, 0});
+    Image* arrow = kit::picture(bg->gameObject(), "Arrow", Q56_Art::arrow(), {110, 110}, {left ? -150.0f : 150.0f, 0});
     arrow->rectTransform()->setLocalEulerAngles({0, 0, left ? 180.0f : 0.0f});
     Text* t = kit::label(bg->gameObject(), "Label", left ? "LEFT" : "RIGHT", 64, Color::white(), {left ? 45.0f : -45.0f, 0},
                          {280, 120});
@@ -108,14 +101,14 @@ void Q56_SceneBuilder::build(Scene&) {
     holder->gameObject()->setActive(false);  // wakes once wired
     auto* game = holder->gameObject()->addComponent<Q56_MainController>();
 
-    Image* ring = picture(root, "TargetCircleBG", Q56_Art::ring(), {d.ringSize, d.ringSize}, d.queuePos);
+    Image* ring = kit::picture(root, "TargetCircleBG", Q56_Art::ring(), {d.ringSize, d.ringSize}, d.queuePos);
     RectTransform* left = binStack(root, "LeftBinContainer", {-d.binX, d.queuePos.y}, d.binSpacing);
     RectTransform* right = binStack(root, "RightBinContainer", {d.binX, d.queuePos.y}, d.binSpacing);
     RectTransform* queue = UI::object(root, "QueueContainer", {10, 10});
     queue->setAnchoredPosition(d.queuePos);
 
-    GameObject* leftSparks = picture(root, "LeftBinSparks", Q56_Art::sparks(), {300, 300}, {-d.binX, d.queuePos.y})->gameObject();
-    GameObject* rightSparks = picture(root, "RightBinSparks", Q56_Art::sparks(), {300, 300}, {d.binX, d.queuePos.y})->gameObject();
+    GameObject* leftSparks = kit::picture(root, "LeftBinSparks", Q56_Art::sparks(), {300, 300}, {-d.binX, d.queuePos.y})->gameObject();
+    GameObject* rightSparks = kit::picture(root, "RightBinSparks", Q56_Art::sparks(), {300, 300}, {d.binX, d.queuePos.y})->gameObject();
     leftSparks->setActive(false);
     rightSparks->setActive(false);
 
@@ -127,7 +120,7 @@ void Q56_SceneBuilder::build(Scene&) {
     Text* streak = kit::label(streakPill->gameObject(), "StreakText", "x0", 60, Color::rgba8(70, 40, 10), {0, 0}, {300, 130});
     streak->setBold(true);
     streakPill->gameObject()->setActive(false);
-    GameObject* streakSparks = picture(root, "StreakSparkContainer", Q56_Art::sparks(), {330, 330}, d.streakPos)->gameObject();
+    GameObject* streakSparks = kit::picture(root, "StreakSparkContainer", Q56_Art::sparks(), {330, 330}, d.streakPos)->gameObject();
     streakSparks->setSiblingIndex(streakPill->gameObject()->siblingIndex());
     streakSparks->setActive(false);
 

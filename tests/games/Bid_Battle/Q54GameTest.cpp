@@ -135,11 +135,7 @@ TEST_F(Q54GameTest, APlayWithoutAnswersEndsOnceAtTheStartingLevelsScore) {
     advance(1.2);
     EXPECT_FALSE(g->timerActive);
     EXPECT_EQ(g->numberOfCorrectAnswers + g->numberOfWrongAnswers, 0);
-    ASSERT_TRUE(stepUntilGameOver(10));
-    advance(3);
-    EXPECT_EQ(db().count("saveGameScore"), 1);
-    EXPECT_EQ(ui().count("OnDisplayGameOverView"), 1);
-    auto r = lastResult();
+    auto r = expectOneHandOver();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->level, 6);
     EXPECT_EQ(r->score, 370);
@@ -188,13 +184,7 @@ TEST_F(Q54GameTest, AWholePlayAnsweredThroughTheButtons) {
     }
     ASSERT_TRUE(lastWasWrong);
     EXPECT_GT(answers, 40);
-    ASSERT_TRUE(stepUntilGameOver(20));
-    advance(3);
-
-    EXPECT_EQ(db().count("saveGameScore"), 1);
-    EXPECT_EQ(ui().count("OnDisplayGameOverView"), 1);
-    EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
-    auto r = lastResult();
+    auto r = expectOneHandOver();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->level, level);
     EXPECT_EQ(r->score, Q54_LevelConfigs::levelConfigs[static_cast<size_t>(level - 1)].levelScore);

@@ -128,12 +128,7 @@ TEST_F(Q50GameTest, AWholeGameOfFiveBoards) {
                                1, 25);
         }
     }
-    ASSERT_TRUE(stepUntilGameOver(10));
-    advance(3);
-    EXPECT_EQ(db().count("saveGameScore"), 1);
-    EXPECT_EQ(ui().count("OnDisplayGameOverView"), 1);
-    EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
-    auto r = lastResult();
+    auto r = expectOneHandOver();
     ASSERT_TRUE(r);
     // The fifth answer (wrong) changes no level: the game ends at the fifth board's level.
     EXPECT_EQ(r->level, level);

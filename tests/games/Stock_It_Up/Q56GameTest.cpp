@@ -302,12 +302,7 @@ TEST_F(Q56GameTest, AWholePlayThrownThroughTheButtons) {
         }
     }
     ASSERT_GT(throws, 100);
-    ASSERT_TRUE(stepUntilGameOver(10));
-    advance(3);
-    EXPECT_EQ(db().count("saveGameScore"), 1);
-    EXPECT_EQ(ui().count("OnDisplayGameOverView"), 1);
-    EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
-    auto r = lastResult();
+    auto r = expectOneHandOver();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->level, 4);  // a block passed: no demotion
     EXPECT_EQ(r->score, 500);
