@@ -1,6 +1,7 @@
 #include "games/Bid_Battle/Q54_GameManager.h"
 
 #include <cmath>
+#include <string>
 #include <cstdlib>
 
 #include "engine/core/Random.h"
@@ -117,7 +118,11 @@ Routine Q54_GameManager::pauseRoutine() {
 void Q54_GameManager::update() {
     if (!timerActive) return;
     gameTime -= Time::deltaTime;
-    SetTimerText(games::scene::wholeSecondsText(gameTime));
+    // The text changes once a second: only then does it go to the top bar.
+    if (std::string text = games::scene::wholeSecondsText(gameTime); text != shownTime_) {
+        shownTime_ = text;
+        SetTimerText(text);
+    }
     if (gameTime < 0) timeUp();
 }
 

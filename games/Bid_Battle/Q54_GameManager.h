@@ -4,6 +4,7 @@
 // count); the level (1 to 15) moves by the right or wrong answers since its last change, and
 // the level reached when time runs out gives the score.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
@@ -73,4 +74,5 @@ private:
 
     bool waitingForAnswer_ = false;
     bool timeUp_ = false;
+    std::string shownTime_;
 };

@@ -3,12 +3,18 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UITweens.h"
 #include "games/Mini_Golf/Q50_ButtonController.h"
+#include "games/Mini_Golf/Q50_LevelController.h"
 
 using namespace engine;
 using Q50::eQ50_BALL_DIRECTION;
 
 void Q50_AnswerButton::OnAnswerClicked() {
-    if (Q50_ButtonController* c = buttonController.get()) c->AnswerSelected(this);
+    // Only while the board waits for its answer (a tap as the board slides in, or a second
+    // tap, is no answer and raises no flag).
+    Q50_ButtonController* c = buttonController.get();
+    Q50_LevelController* level = c ? c->levelController.get() : nullptr;
+    if (!level || !level->isWaitingForAnswer()) return;
+    c->AnswerSelected(this);
     SetButtonAsSelectedAnswer();
 }
 

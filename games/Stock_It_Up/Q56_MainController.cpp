@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <cstdlib>
 
 #include "core/kit/KitList.h"
@@ -325,7 +326,11 @@ void Q56_MainController::levelCheck() {
 void Q56_MainController::update() {
     if (!timerActive) return;
     gameTime -= Time::deltaTime;
-    SetTimerText(games::scene::wholeSecondsText(gameTime));
+    // The text changes once a second: only then does it go to the top bar.
+    if (std::string text = games::scene::wholeSecondsText(gameTime); text != shownTime_) {
+        shownTime_ = text;
+        SetTimerText(text);
+    }
     if (gameTime <= 0) {
         timerActive = false;
         gameTime = 0;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -150,4 +151,5 @@ private:
     }
 
     bool blockPassed_ = false;
+    std::string shownTime_;
 };

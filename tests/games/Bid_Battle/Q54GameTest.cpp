@@ -107,6 +107,8 @@ TEST_F(Q54GameTest, TheSecondAfterAnAnswerDoesNotUseThePlayTime) {
     advance(2);
     const float before = g->gameTime;
     EXPECT_NEAR(before, 43, 0.05);
+    // The top bar shows the whole seconds left, cut towards zero.
+    EXPECT_EQ(ui().topbarTimerText, std::to_string(static_cast<int>(before)));
     tapSide(g, g->currentCorrectAnswerIndex);
     EXPECT_FALSE(g->isWaitingForAnswer());
     EXPECT_FALSE(g->uiManager->answerButtons[0]->interactable());

@@ -50,8 +50,16 @@ protected:
 TEST_F(Q50GameTest, AFirstGameStartsOnAThreeByThreeBoardWithOneDeflector) {
     Ref<Q50_MainController> g = play(std::nullopt);
     ASSERT_TRUE(g);
+    // A tap while the board slides in is no answer.
+    ASSERT_TRUE(rt->stepUntil([&] { return g->currentLevelController && !g->currentLevelController->buttonController->answerButtons.empty(); },
+                              120));
+    Ref<Q50_AnswerButton> early = g->currentLevelController->buttonController->answerButtons[0];
+    early->OnAnswerClicked();
+    EXPECT_FALSE(g->currentLevelController->isRunFinished());
     Ref<Q50_LevelController> b = waitForBoard(g, 0);
     ASSERT_TRUE(b);
+    EXPECT_EQ(early->buttonFlag->alpha(), 0);
+    EXPECT_EQ(playedCount("Q50_BallStart"), 0);
     EXPECT_EQ(b->xGridSize, 3);
     EXPECT_EQ(b->yGridSize, 3);
     EXPECT_EQ(b->createdObstacles.size(), 1u);
@@ -74,6 +82,15 @@ TEST_F(Q50GameTest, AFirstGameStartsOnAThreeByThreeBoardWithOneDeflector) {
     const engine::Vec3 entry = b->buttonController->GetAnswerButtonPosition(ball->position->position,
                                                                            Q50_LevelController::GetOppositeBallDirection(ball->direction));
     EXPECT_LT(engine::Vec3::distance(ball->transform()->position(), entry), 1.0f);
+}
+
+TEST_F(Q50GameTest, ASavedLevelAboveTheTableIsBroughtIntoIt) {
+    Ref<Q50_MainController> g = play(31);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(levelOf(*g), 25);
+    Ref<Q50_LevelController> b = waitForBoard(g, 0);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->xGridSize, 7);
 }
 
 TEST_F(Q50GameTest, TheLevelRuleCountsAnswersSinceTheLastChange) {

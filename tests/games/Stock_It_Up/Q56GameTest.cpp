@@ -88,6 +88,14 @@ TEST_F(Q56GameTest, BinsPerRowStandOnBothSidesAndTheQueueIsReadyBeforeTheCountDo
     }
 }
 
+TEST_F(Q56GameTest, ASavedLevelAboveTheTableIsBroughtIntoIt) {
+    Ref<Q56_MainController> g = play(14);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(levelOf(*g), 9);
+    EXPECT_EQ(g->usedTypes.size(), 4u);
+    EXPECT_EQ(g->switchIndexes.size(), 4u);
+}
+
 TEST_F(Q56GameTest, SwitchPointsStayInTheirRangeAtLeastFourApart) {
     Ref<Q56_MainController> g = play(1);
     ASSERT_TRUE(g);
@@ -302,6 +310,7 @@ TEST_F(Q56GameTest, AWholePlayThrownThroughTheButtons) {
         }
     }
     ASSERT_GT(throws, 100);
+    EXPECT_EQ(ui().topbarTimerText, "0");
     auto r = expectOneHandOver();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->level, 4);  // a block passed: no demotion
