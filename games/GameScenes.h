@@ -25,9 +25,12 @@ void registerGameScenes();
 // Each game's registration, defined in the game's own folder (kept sorted; one line per game).
 namespace games::scenes {
 // @game-declarations
+void Bid_Battle();
 void Math();
+void Mini_Golf();
 void Riroz_Avava();
 void Ru_Dozu_Ro_Dadov();
+void Stock_It_Up();
 void Zevud_Eziroz();
 } // namespace games::scenes
 

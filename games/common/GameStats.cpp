@@ -9,6 +9,11 @@
 
 namespace games {
 
+int32_t truncatedPercent(int32_t count, int32_t total) {
+    if (total <= 0) return 0;
+    return static_cast<int32_t>(static_cast<float>(count) / static_cast<float>(total) * 100.0f);
+}
+
 std::string headlineStatName(const IQRealtimeDB::StatDescriptions& descriptions) {
     std::string name;
     if (descriptions.empty()) return name;

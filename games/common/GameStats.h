@@ -23,6 +23,10 @@ std::string headlineStatName(const IQRealtimeDB::StatDescriptions& descriptions)
 // numbers and text that is not a whole number.
 std::optional<int64_t> wholeNumber(const IQRealtimeDB::StatValue& value);
 
+// A success rate as the games store it: count / total x 100 computed in single precision and
+// cut to a whole number (29 of 30 gives 96); 0 when total is 0 or below.
+int32_t truncatedPercent(int32_t count, int32_t total);
+
 // Saves the statistics and sets result.stat to the headline statistic (0 when it has none).
 void recordStats(GameScoreViewModel& result, const IQRealtimeDB::StatData& values,
                  const IQRealtimeDB::StatDescriptions& descriptions);

@@ -1,6 +1,7 @@
 #include "games/common/scene/SceneKit.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -86,6 +87,24 @@ Text* label(GameObject* parent, const std::string& name, const std::string& s, i
     t->rectTransform()->setAnchoredPosition(pos);
     t->raycastTarget = false;
     return t;
+}
+
+Image* picture(GameObject* parent, const std::string& name, SpritePtr sprite, Vec2 size, Vec2 anchoredPosition) {
+    Image* img = UI::image(parent, name, Color::white(), std::move(sprite), size);
+    img->rectTransform()->setAnchoredPosition(anchoredPosition);
+    img->raycastTarget = false;
+    return img;
+}
+
+SpritePtr paintedSprite(const std::string& key, int width, int height, const std::function<void(Painter&, float, float)>& draw,
+                        SpriteBorder border) {
+    static SpriteCache cache;
+    return cache.get(key, [&] {
+        auto t = std::make_shared<Texture>(std::max(width, 1), std::max(height, 1));
+        Painter p(*t);
+        if (draw) draw(p, static_cast<float>(t->width()), static_cast<float>(t->height()));
+        return Sprite::create(t, key, 100, border);
+    });
 }
 
 SpritePtr markSprite(bool correct, int d) {

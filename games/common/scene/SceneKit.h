@@ -21,14 +21,17 @@
 // A world sprite made a pointer target gets a collider of its drawn size and is found by the
 // game camera's world raycaster; its components receive the pointer events (IPointerDownHandler,
 // IDragHandler, IPointerUpHandler, IPointerClickHandler, ...).
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace games::scene {
@@ -87,6 +90,18 @@ engine::Text* worldLabel(engine::GameObject* parent, const std::string& name, co
 engine::Text* label(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
                     engine::Color color, engine::Vec2 anchoredPosition, engine::Vec2 size,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
+// A picture on an interface canvas (or under any UI object), centred at anchoredPosition.
+// It takes no pointer events.
+engine::Image* picture(engine::GameObject* parent, const std::string& name, engine::SpritePtr sprite, engine::Vec2 size,
+                       engine::Vec2 anchoredPosition = {});
+
+// A sprite painted once per key and kept for the run: draw(painter, width, height) paints a
+// transparent width x height texture (pixels from the top-left). Keys name the game and the
+// picture ("Q99_Board"), since every game shares the cache.
+engine::SpritePtr paintedSprite(const std::string& key, int width, int height,
+                                const std::function<void(engine::Painter&, float, float)>& draw,
+                                engine::SpriteBorder border = {});
 
 // An answer mark: a round badge, green with a white tick for a correct answer, red with a
 // white cross for a wrong one (cached by its parameters).

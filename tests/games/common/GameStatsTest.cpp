@@ -36,6 +36,15 @@ TEST(GameStatsTest, WholeNumbersAsTheirTextWouldParse) {
     for (const auto& c : cases) EXPECT_EQ(games::wholeNumber(c.value), c.expected);
 }
 
+TEST(GameStatsTest, SuccessRatesAreCutSinglePrecisionPercents) {
+    struct Case {
+        int32_t count, total, expected;
+    } cases[] = {
+        {0, 0, 0}, {3, 0, 0}, {0, 5, 0}, {29, 30, 96}, {7, 10, 70}, {1, 3, 33}, {2, 3, 66}, {46, 50, 92}, {50, 50, 100},
+    };
+    for (const auto& c : cases) EXPECT_EQ(games::truncatedPercent(c.count, c.total), c.expected) << c.count << " of " << c.total;
+}
+
 class RecordStatsTest : public qtest::GameHarness {};
 
 TEST_F(RecordStatsTest, SavesInOrderAndSetsTheHeadline) {

@@ -16,6 +16,7 @@
 //
 // The controller's own id lists and fields are public: read them on the game object.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,23 @@ protected:
     }
 
     static int32_t levelOf(const ControllerGame& c) { return c._level; }
+
+    // Steps until the game-over view shows (within maxSeconds) and a few seconds on, then
+    // expects that the play handed over once (one score saved, one game-over view) with
+    // status GAMEOVER; the result handed over, or none when the view did not show.
+    std::shared_ptr<GameScoreViewModel> expectOneHandOver(double maxSeconds = 20) {
+        if (!stepUntilGameOver(maxSeconds)) {
+            ADD_FAILURE() << "the game-over view did not show";
+            return nullptr;
+        }
+        advance(3);
+        EXPECT_EQ(db().count("saveGameScore"), 1);
+        EXPECT_EQ(ui().count("OnDisplayGameOverView"), 1);
+        EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
+        auto r = lastResult();
+        EXPECT_TRUE(r);
+        return r;
+    }
 
     // The camera that draws last: a game's own camera while its scene is loaded.
     static engine::Camera* gameCamera() {

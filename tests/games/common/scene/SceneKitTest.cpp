@@ -94,4 +94,28 @@ TEST_F(SceneKitTest, AWorldSpriteMadeAPointerTargetTakesClicksThroughTheGameCame
     EXPECT_EQ(clicks->count, 2);
 }
 
+TEST_F(SceneKitTest, PaintedSpritesAreMadeOncePerKeyAndPicturesTakeNoPointerEvents) {
+    int painted = 0;
+    auto draw = [&painted](Painter& p, float w, float h) {
+        ++painted;
+        p.roundedRect({0, 0, w, h}, 4, Color::white());
+    };
+    SpritePtr a = games::scene::paintedSprite("SceneKitTest_Square", 40, 20, draw);
+    SpritePtr b = games::scene::paintedSprite("SceneKitTest_Square", 40, 20, draw);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(a->texture()->width(), 40);
+    EXPECT_EQ(a->texture()->height(), 20);
+    EXPECT_NE(a->texture()->pixel(20, 10), 0u);  // painted in the middle
+    EXPECT_NE(games::scene::paintedSprite("SceneKitTest_Other", 8, 8, draw), a);
+
+    Canvas* c = games::scene::gameCanvas();
+    Image* img = games::scene::picture(c->gameObject(), "Picture", a, {200, 100}, {30, -40});
+    EXPECT_FALSE(img->raycastTarget);
+    EXPECT_EQ(img->sprite(), a);
+    EXPECT_EQ(img->rectTransform()->anchoredPosition(), (Vec2{30, -40}));
+    EXPECT_EQ(img->rectTransform()->sizeDelta(), (Vec2{200, 100}));
+}
+
 } // namespace
