@@ -695,20 +695,24 @@ SpritePtr ZiruzErozoroArt::serveButton(bool pressed) {
 
 SpritePtr ZiruzErozoroArt::emblem() {
     return make("Emblem", 4.0f, 3.6f, {0.5f, 0.5f}, [](const Pen& g) {
-        // A burger with antennae: the booth's sign.
+        // A burger with antennae: the booth's sign. The top bun first; the layers below it
+        // cover its lower half.
         for (float s : {-1.0f, 1.0f}) {
-            g.line(2.0f + s * 0.6f, 2.6f, 2.0f + s * 1.0f, 3.3f, 0.12f, rgb(110, 200, 90));
-            g.circle(2.0f + s * 1.0f, 3.32f, 0.2f, rgb(250, 230, 90));
+            g.line(2.0f + s * 0.6f, 2.3f, 2.0f + s * 1.0f, 3.2f, 0.12f, rgb(110, 200, 90));
+            g.circle(2.0f + s * 1.0f, 3.22f, 0.2f, rgb(250, 230, 90));
         }
-        g.rect(0.3f, 0.3f, 3.7f, 0.85f, shade(kBun, 0.9f), 0.25f);
-        g.rect(0.25f, 0.85f, 3.75f, 1.25f, kBeef, 0.2f);
-        g.rect(0.15f, 1.2f, 3.85f, 1.4f, kCheese, 0.06f);
-        for (float x = 0.2f; x < 3.85f; x += 0.35f) g.circle(x, 1.45f, 0.14f, kLettuce);
-        g.ellipse(2.0f, 1.6f, 1.85f, 1.05f, kBun);
-        g.rect(0.15f, 1.5f, 3.85f, 1.65f, kBun, 0.06f);
-        g.ellipse(1.5f, 2.2f, 0.5f, 0.16f, tint(kBun, 0.35f));
-        for (auto [x, y] : {std::pair{1.2f, 2.0f}, {1.7f, 2.35f}, {2.3f, 2.4f}, {2.8f, 2.1f}, {2.1f, 1.95f}})
+        g.ellipse(2.0f, 1.5f, 1.85f, 1.0f, shade(kBun, 0.9f));
+        g.ellipse(2.0f, 1.52f, 1.8f, 0.96f, kBun);
+        g.ellipse(1.45f, 2.1f, 0.5f, 0.15f, tint(kBun, 0.35f));
+        for (auto [x, y] : {std::pair{1.2f, 1.85f}, {1.7f, 2.25f}, {2.3f, 2.3f}, {2.8f, 1.95f}, {2.1f, 1.8f}, {3.1f, 1.7f}})
             g.ellipse(x, y, 0.09f, 0.05f, rgb(252, 246, 220));
+        for (float x = 0.3f; x < 3.75f; x += 0.3f) g.circle(x, 1.4f, 0.13f, kLettuce);
+        g.rect(0.2f, 1.3f, 3.8f, 1.45f, kLettuce, 0.06f);
+        g.rect(0.15f, 1.14f, 3.85f, 1.32f, kCheese, 0.05f);
+        for (float x : {0.6f, 1.5f, 2.6f, 3.3f}) g.poly({{x - 0.14f, 1.16f}, {x + 0.14f, 1.16f}, {x, 0.92f}}, kCheese);
+        g.rect(0.25f, 0.78f, 3.75f, 1.16f, kBeef, 0.18f);
+        g.rect(0.3f, 0.28f, 3.7f, 0.8f, shade(kBun, 0.9f), 0.24f);
+        g.rect(0.34f, 0.6f, 3.66f, 0.8f, kBunLight, 0.08f);
     });
 }
 

@@ -301,7 +301,7 @@ FriesFood* buildFries(GameObject* area, int foodLayer) {
     food->_type = FoodType::Fries;
     food->_ingredientTypes = kFriesAccepts;
     worldSprite(go, "BoxBack", Art::friesBoxBack(), {.sortingOrder = SceneData::kFoodOrder});
-    food->_friesTransform = child(go, "Fries", {0, 0.5f, 0})->transform();
+    food->_friesTransform = child(go, "Fries", {0, 0.66f, 0})->transform();
     worldSprite(go, "BoxFront", Art::friesBoxFront(), {.sortingOrder = SceneData::kFoodOrder + 3});
     food->_sauceSlots = {child(go, "SauceSlot0", {-0.2f, 1.05f, 0})->transform(), child(go, "SauceSlot1", {0.22f, 1.12f, 0})->transform()};
     food->_friesTransform->gameObject()->setActive(false);
@@ -457,10 +457,11 @@ Animator* buildTransition(GameObject* root) {
         UI::place(band->rectTransform(), {s < 0 ? 0.0f : 1.0f, 0}, {s < 0 ? 0.0f : 1.0f, 1}, {s * 30, 0}, {60, 0});
         band->raycastTarget = false;
     }
-    Image* emblem = UI::image(wipe->gameObject(), "Emblem", Color::white(), Art::emblem(), {560, 504});
-    emblem->rectTransform()->setAnchoredPosition({0, 120});
+    // The emblem above and the title below the middle, where the end panel's card shows.
+    Image* emblem = UI::image(wipe->gameObject(), "Emblem", Color::white(), Art::emblem(), {500, 450});
+    emblem->rectTransform()->setAnchoredPosition({0, 440});
     emblem->raycastTarget = false;
-    Text* title = games::scene::label(wipe->gameObject(), "Title", "Ziruz Erozoro", 96, Color::white(), {0, -260}, {1000, 140});
+    Text* title = games::scene::label(wipe->gameObject(), "Title", "Ziruz Erozoro", 96, Color::white(), {0, -340}, {1000, 140});
     title->setBold(true);
 
     auto slide = [](const char* name, float from, float to) {
