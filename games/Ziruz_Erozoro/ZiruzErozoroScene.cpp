@@ -413,20 +413,12 @@ TrashCan* buildTrashCan(GameObject* level, int controlLayer) {
 
 // --- sounds ------------------------------------------------------------------------------------
 
-AudioSource* source(GameObject* parent, const char* name, const char* clipKey, float volume, bool loop) {
-    auto* s = GameObject::create(name, parent)->addComponent<AudioSource>();
-    if (clipKey) s->setClip(AudioClip::forKey(clipKey));
-    s->setVolume(volume);
-    s->setLoop(loop);
-    return s;
-}
-
 AudioController* buildAudio() {
     GameObject* go = GameObject::create("Audio");
     auto* audio = go->addComponent<AudioController>();
-    audio->_themeSource = source(go, "Theme", "Ziruz_Theme", 0.4f, true);
-    audio->_introSource = source(go, "Intro", "Ziruz_IntroMelody", 0.8f, false);
-    audio->_fxSource = source(go, "Fx", nullptr, 1, false);
+    audio->_themeSource = lb::LevelSceneKit::audioSource(go, "Theme", "Ziruz_Theme", 0.4f, true);
+    audio->_introSource = lb::LevelSceneKit::audioSource(go, "Intro", "Ziruz_IntroMelody", 0.8f, false);
+    audio->_fxSource = lb::LevelSceneKit::audioSource(go, "Fx", nullptr, 1, false);
     const std::pair<AudioFxType, const char*> clips[] = {
         {AudioFxType::OrderGive, "Ziruz_OrderBell"},         {AudioFxType::SelectIngredient, "Ziruz_SelectIngredient"},
         {AudioFxType::OrderServe, "Ziruz_ServeSlide"},       {AudioFxType::RefillStart, "Ziruz_RefillStart_Whoosh"},
