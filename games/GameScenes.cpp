@@ -15,20 +15,7 @@ void registerGameScenes() {
     games::scenes::Ru_Dozu_Ro_Dadov();
     games::scenes::Stock_It_Up();
     games::scenes::Zevud_Eziroz();
-// One include per game (kept sorted; each game adds its own line).
-// @game-includes
-#include "games/Math/Q14_SceneBuilder.h"
-#include "games/Riroz_Avava/RirozAvavaScene.h"
-#include "games/Ru_Dozu_Ro_Dadov/Q3_SceneBuilder.h"
-#include "games/Ziruz_Erozoro/ZiruzErozoroScene.h"
-
-void registerGameScenes() {
-    // One line per game (kept sorted; each game adds its own line).
-    // @game-registrations
-    Q14_SceneBuilder::registerScene();
-    Quorvel_RirozAvava::RirozAvavaScene::registerScene();
-    Q3_SceneBuilder::registerScene();
-    Quorvel_ZiruzErozoro::ZiruzErozoroScene::registerScene();
+    games::scenes::Ziruz_Erozoro();
 }
 
 namespace games {

@@ -9,6 +9,7 @@
 #include "core/models/EnumNames.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
+#include "games/common/scene/SceneKit.h"
 
 namespace Quorvel_ZiruzErozoro {
 
@@ -84,16 +85,9 @@ struct Pen {
 
 SpritePtr make(const std::string& name, float w, float h, Vec2 pivot, const std::function<void(const Pen&)>& draw,
                float ppu = kPixelsPerUnit) {
-    static std::map<std::string, SpritePtr> cache;
-    auto it = cache.find(name);
-    if (it != cache.end()) return it->second;
-    auto tex = std::make_shared<Texture>(static_cast<int>(std::ceil(w * ppu)), static_cast<int>(std::ceil(h * ppu)), 0);
-    Painter painter(*tex);
-    draw(Pen{painter, ppu, h});
-    tex->markChanged();
-    SpritePtr s = Sprite::create(tex, "Ziruz_" + name, ppu, {}, pivot);
-    cache.emplace(name, s);
-    return s;
+    return games::scene::paintedSprite(
+        "Ziruz_" + name, static_cast<int>(std::ceil(w * ppu)), static_cast<int>(std::ceil(h * ppu)),
+        [&](Painter& painter, float, float) { draw(Pen{painter, ppu, h}); }, {}, ppu, pivot);
 }
 
 // The same picture at another size (a smaller copy for the balloon).

@@ -569,3 +569,5 @@ void build(Scene&) {
 void ZiruzErozoroScene::registerScene() { games::registerLevelBehaviourVersion(GameManager::kGameId, build); }
 
 } // namespace Quorvel_ZiruzErozoro
+
+void games::scenes::Ziruz_Erozoro() { Quorvel_ZiruzErozoro::ZiruzErozoroScene::registerScene(); }
