@@ -15,6 +15,7 @@ void registerGameScenes() {
     games::scenes::Ru_Dozu_Ro_Dadov();
     games::scenes::Stock_It_Up();
     games::scenes::Zevud_Eziroz();
+    games::scenes::Ziruz_Erozoro();
 }
 
 namespace games {

@@ -32,6 +32,7 @@ void Riroz_Avava();
 void Ru_Dozu_Ro_Dadov();
 void Stock_It_Up();
 void Zevud_Eziroz();
+void Ziruz_Erozoro();
 } // namespace games::scenes
 
 namespace games {

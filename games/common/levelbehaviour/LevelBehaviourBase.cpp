@@ -27,10 +27,11 @@ void LevelBehaviourBase::ShowTimer(float secondsLeft) {
 
 void LevelBehaviourBase::Load() {
     Subscribe();
-    setTimer(_levelTimer);
+    if (loadShowsTimer) setTimer(_levelTimer);
+    else _timer = _levelTimer;
     OnLoad();
     _finished = false;
-    _timerRunning = true;
+    _timerRunning = loadStartsTimer;
 }
 
 void LevelBehaviourBase::update() {

@@ -10,6 +10,10 @@
 //
 // Setting Timer feeds the display the scene gives: a fill (time left over _levelTimer,
 // clamped to 0..1) and/or a "Time: {0}" label with the seconds left rounded up.
+//
+// A round whose time runs only at moments of its own (while a customer waits, say) sets
+// loadStartsTimer = false and sets _timerRunning itself; with loadShowsTimer = false Load
+// sets the time left without writing the display, which first shows it when it runs down.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
@@ -24,6 +28,8 @@ public:
     engine::Ref<engine::Text> _timerText;    // optional
     bool _finished = false;
     bool _timerRunning = false;
+    bool loadStartsTimer = true;
+    bool loadShowsTimer = true;
 
     float Timer() const { return _timer; }
     void setTimer(float seconds);

@@ -14,7 +14,8 @@
 //   LoadLevel  the interface initialised, the music, the round's Load
 //   FinishPlay (the game's Finish, with its formula and statistics)  the end panel, the
 //           score clamped and rounded up, the level, RecordStatValues, SubmitScore, then
-//           GameOver after options.gameOverWait
+//           GameOverRoutine: GameOver after options.gameOverWait, or the game's own end
+//           (a screen transition, its end panel) ending in GameOver
 #include <cstdint>
 #include <string>
 
@@ -67,12 +68,15 @@ protected:
     virtual void OnIntroEnded() {}
     // The source LoadLevel starts (options.music by default).
     virtual void PlayLevelMusic();
+    // What runs between the hand-over and the framework's GameOver (once per play with
+    // guardGameOver): a wait of options.gameOverWait by default. A game with an end of its
+    // own returns its routine, which calls GameOver() at its end.
+    virtual engine::Routine GameOverRoutine();
 
     engine::RoutineId _videoRoutine = 0;
 
 private:
     engine::Routine IntroRoutine();
-    engine::Routine GameOverRoutine();
     void applyTopBar(TopBarTimer step);
     void takeSavedLevel(LevelTakenAt at);
     double clipLength() const;

@@ -1,5 +1,6 @@
 #include "games/common/levelbehaviour/LevelSceneKit.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/RectTransform.h"
@@ -121,6 +122,14 @@ EventTrigger* LevelSceneKit::inputArea(GameObject* canvasRoot, Quorvel_InputCont
     trigger->on(EventTriggerType::Drag).add(controller, [c](BaseEventData& e) { c.with([&](auto& i) { i.OnMoved(e); }); });
     trigger->on(EventTriggerType::PointerUp).add(controller, [c](BaseEventData& e) { c.with([&](auto& i) { i.OnReleased(e); }); });
     return trigger;
+}
+
+AudioSource* LevelSceneKit::audioSource(GameObject* parent, const std::string& name, const char* clipKey, float volume, bool loop) {
+    auto* s = GameObject::create(name, parent)->addComponent<AudioSource>();
+    if (clipKey) s->setClip(AudioClip::forKey(clipKey));
+    s->setVolume(volume);
+    s->setLoop(loop);
+    return s;
 }
 
 void LevelSceneKit::connect(LevelGameManager* manager, LevelBehaviourBase* level, UIControllerBase* ui, AudioControllerCore* audio,

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/input/InputController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Button.h"
@@ -64,6 +65,11 @@ public:
     // The same, with its press, drag and release calling the InputController's handlers.
     static engine::EventTrigger* inputArea(engine::GameObject* canvasRoot,
                                            Quorvel_InputController::InputController* controller);
+
+    // An audio source on a new object under parent: the clip of the sound key (none: no
+    // clip), its volume and whether it loops.
+    static engine::AudioSource* audioSource(engine::GameObject* parent, const std::string& name, const char* clipKey,
+                                            float volume, bool loop);
 
     // Hands the manager its round, interface, sounds and intro video, gives the interface
     // the intro panel and skip button, and makes the skip button end the intro.

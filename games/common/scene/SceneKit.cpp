@@ -97,13 +97,13 @@ Image* picture(GameObject* parent, const std::string& name, SpritePtr sprite, Ve
 }
 
 SpritePtr paintedSprite(const std::string& key, int width, int height, const std::function<void(Painter&, float, float)>& draw,
-                        SpriteBorder border) {
+                        SpriteBorder border, float pixelsPerUnit, Vec2 pivot) {
     static SpriteCache cache;
     return cache.get(key, [&] {
         auto t = std::make_shared<Texture>(std::max(width, 1), std::max(height, 1));
         Painter p(*t);
         if (draw) draw(p, static_cast<float>(t->width()), static_cast<float>(t->height()));
-        return Sprite::create(t, key, 100, border);
+        return Sprite::create(t, key, pixelsPerUnit > 0 ? pixelsPerUnit : 100, border, pivot);
     });
 }
 

@@ -98,10 +98,13 @@ engine::Image* picture(engine::GameObject* parent, const std::string& name, engi
 
 // A sprite painted once per key and kept for the run: draw(painter, width, height) paints a
 // transparent width x height texture (pixels from the top-left). Keys name the game and the
-// picture ("Q99_Board"), since every game shares the cache.
+// picture ("Q99_Board"), since every game shares the cache. The sprite is pixelsPerUnit
+// pixels to the world unit, with its pivot where given (0..1 of its size from the
+// bottom-left; the centre by default).
 engine::SpritePtr paintedSprite(const std::string& key, int width, int height,
                                 const std::function<void(engine::Painter&, float, float)>& draw,
-                                engine::SpriteBorder border = {});
+                                engine::SpriteBorder border = {}, float pixelsPerUnit = 100,
+                                engine::Vec2 pivot = {0.5f, 0.5f});
 
 // An answer mark: a round badge, green with a white tick for a correct answer, red with a
 // white cross for a wrong one (cached by its parameters).

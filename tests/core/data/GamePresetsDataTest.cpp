@@ -64,6 +64,7 @@ const std::map<std::string, size_t> kTutorialItemCounts = {
 const std::map<std::string, std::vector<std::string>> kSceneTableKeys = {
     {"Riroz_Avava", {"correctMoves"}},
     {"Zevud_Eziroz", {"morseHint"}},
+    {"Ziruz_Erozoro", {"time"}},
     {"Rodada_Dovo", {"getReady"}},
     {"Darozov_Irave", {"getReady", "nextWave"}},
     {"Doz_Aza", {"star"}},

@@ -255,6 +255,26 @@ TEST_F(LevelBehaviourTest, TheTimerFeedsItsFillAndLabel) {
     EXPECT_EQ(lb::LevelBehaviourBase::timeText(0.01f), "Time: 1");
 }
 
+TEST_F(LevelBehaviourTest, ARoundMayStartItsTimerItselfAndShowTheTimeOnlyOnceItRuns) {
+    testSetup().levelTimer = 4;
+    testSetup().loadStartsTimer = false;
+    testSetup().loadShowsTimer = false;
+    startPlay();
+    manager()->EndIntro();
+    LevelBehaviour* l = level();
+    EXPECT_FLOAT_EQ(l->Timer(), 4);
+    EXPECT_FALSE(l->_timerRunning);
+    EXPECT_EQ(l->_timerText->text(), "Time: 0");  // as built: Load does not write it
+    advance(2);
+    EXPECT_FLOAT_EQ(l->Timer(), 4);
+    EXPECT_FALSE(l->_finished);
+    l->_timerRunning = true;
+    advance(1.5);
+    EXPECT_EQ(l->_timerText->text(), "Time: 3");
+    ASSERT_TRUE(rt->stepUntil([&] { return l->_finished; }, 300));
+    EXPECT_EQ(l->finishes, 1);
+}
+
 TEST_F(LevelBehaviourTest, TheResultCarriesTheClampedScoreAndTheUnclampedLevel) {
     struct Case {
         int correct, wrong;
@@ -309,6 +329,29 @@ TEST_F(LevelBehaviourTest, TheGameOverWaitsAndAGuardedGameEndsOnce) {
         ASSERT_TRUE(stepUntilGameOver(30));
         EXPECT_EQ(logged("GameOver ignored"), !guarded);
     }
+}
+
+TEST_F(LevelBehaviourTest, AGameWithAnEndOfItsOwnRunsItInPlaceOfTheWait) {
+    testSetup().levelTimer = 1;
+    testSetup().ownEnd = true;
+    testSetup().configure = [](lb::LevelGameOptions& o) {
+        o.endPanel = lb::EndPanelAt::ByGame;
+        o.guardGameOver = true;
+    };
+    startPlay();
+    manager()->EndIntro();
+    ASSERT_TRUE(rt->stepUntil([&] { return manager()->scoreSubmitted(); }, 300));
+    GameManager* m = manager();
+    const double submittedAt = Time::time;
+    EXPECT_NEAR(m->ownEndStartedAt, submittedAt, 1e-9);
+    EXPECT_FALSE(uiController()->_endGamePanel->activeSelf());
+    m->Finish(0, 0);  // a second end starts no second routine
+    ASSERT_TRUE(rt->stepUntil([&] { return uiController()->_endGamePanel->activeSelf(); }, 120));
+    EXPECT_NEAR(Time::time - submittedAt, 0.5, 2 * kFrame);
+    ASSERT_TRUE(rt->stepUntil([&] { return m->gameOverStarted(); }, 120));
+    EXPECT_NEAR(Time::time - submittedAt, 0.75, 3 * kFrame);
+    ASSERT_TRUE(stepUntilGameOver(30));
+    EXPECT_FALSE(logged("GameOver ignored"));
 }
 
 TEST_F(LevelBehaviourTest, TheBlurEndPanelShowsAfterItsFade) {

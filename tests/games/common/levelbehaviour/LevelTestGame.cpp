@@ -75,6 +75,18 @@ void GameManager::Finish(int correctCount, int falseCount) {
                {{"numberOfCorrectAnswers", int32_t(correctCount)}, {"numberOfWrongAnswers", int32_t(falseCount)}});
 }
 
+Routine GameManager::GameOverRoutine() {
+    return testSetup().ownEnd ? OwnEndRoutine() : GameManagerBase::GameOverRoutine();
+}
+
+Routine GameManager::OwnEndRoutine() {
+    ownEndStartedAt = Time::time;
+    co_await seconds(0.5);
+    if (lb::UIControllerBase* ui = _uiController.get()) ui->ActivateEndGamePanel();
+    co_await seconds(0.25);
+    GameOver();
+}
+
 void registerScene() {
     SceneManager::registerAddress(kGameId, [](Scene&) {
         const TestSetup& s = testSetup();
@@ -117,6 +129,8 @@ void registerScene() {
         auto* level = levelObject->addComponent<LevelBehaviour>();
         level->_answers = answers;
         level->_levelTimer = s.levelTimer;
+        level->loadStartsTimer = s.loadStartsTimer;
+        level->loadShowsTimer = s.loadShowsTimer;
         level->_timerFill = timerFill;
         level->_timerText = timerText;
 

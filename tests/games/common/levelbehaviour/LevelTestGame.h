@@ -9,6 +9,7 @@
 
 #include "core/models/EnumNames.h"
 #include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
 #include "games/common/levelbehaviour/AudioControllerBase.h"
 #include "games/common/levelbehaviour/GameManagerBase.h"
 #include "games/common/levelbehaviour/LevelBehaviourBase.h"
@@ -38,6 +39,10 @@ inline constexpr const char* kClip = "Assets/Videos/Intro/Level_Test_Game";
 struct TestSetup {
     std::function<void(lb::LevelGameOptions&)> configure;
     float levelTimer = 10;
+    bool loadStartsTimer = true;
+    bool loadShowsTimer = true;
+    // The game's own end: 0.5 s, the end panel, 0.25 s, GameOver.
+    bool ownEnd = false;
     bool blurEndPanel = false;
     bool introPlaysTheme = false;
     lb::FxChoice fxChoice = lb::FxChoice::Random;
@@ -88,6 +93,13 @@ public:
     double customStartAt = -1;
     int loadLevelCalls = 0;
     int finishCalls = 0;
+    double ownEndStartedAt = -1;
+
+protected:
+    engine::Routine GameOverRoutine() override;
+
+private:
+    engine::Routine OwnEndRoutine();
 };
 
 void registerScene();

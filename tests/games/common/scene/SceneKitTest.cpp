@@ -109,6 +109,12 @@ TEST_F(SceneKitTest, PaintedSpritesAreMadeOncePerKeyAndPicturesTakeNoPointerEven
     EXPECT_EQ(a->texture()->height(), 20);
     EXPECT_NE(a->texture()->pixel(20, 10), 0u);  // painted in the middle
     EXPECT_NE(games::scene::paintedSprite("SceneKitTest_Other", 8, 8, draw), a);
+    EXPECT_EQ(a->size(), (Vec2{0.4f, 0.2f}));
+    EXPECT_EQ(a->pivot(), (Vec2{0.5f, 0.5f}));
+    // Another scale and pivot: 50 pixels to the unit, standing on its bottom edge.
+    SpritePtr standing = games::scene::paintedSprite("SceneKitTest_Standing", 40, 20, draw, {}, 50, {0.5f, 0});
+    EXPECT_EQ(standing->size(), (Vec2{0.8f, 0.4f}));
+    EXPECT_EQ(standing->pivot(), (Vec2{0.5f, 0}));
 
     Canvas* c = games::scene::gameCanvas();
     Image* img = games::scene::picture(c->gameObject(), "Picture", a, {200, 100}, {30, -40});
