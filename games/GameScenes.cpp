@@ -16,6 +16,18 @@ void registerGameScenes() {
     games::scenes::Stock_It_Up();
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();
+// One include per game (kept sorted; each game adds its own line).
+// @game-includes
+#include "games/Electro_Birds/Q57_SceneBuilder.h"
+#include "games/Math/Q14_SceneBuilder.h"
+#include "games/Ru_Dozu_Ro_Dadov/Q3_SceneBuilder.h"
+
+void registerGameScenes() {
+    // One line per game (kept sorted; each game adds its own line).
+    // @game-registrations
+    Q57_SceneBuilder::registerScene();
+    Q14_SceneBuilder::registerScene();
+    Q3_SceneBuilder::registerScene();
 }
 
 namespace games {

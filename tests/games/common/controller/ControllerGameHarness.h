@@ -97,6 +97,20 @@ protected:
         return std::nullopt;
     }
 
+    // Whether the game-over view shows a case panel with this score and headline statistic.
+    static bool gameOverViewShows(int32_t score, int64_t stat) {
+        QScoreManager* scores = QManagers::QSCRM.get();
+        GameOverController* view = scores ? scores->gameOverController.get() : nullptr;
+        if (!view) return false;
+        for (size_t i = 0; i < view->GameOverSubCasesParent.size(); ++i) {
+            engine::GameObject* panel = view->GameOverSubCasesParent[i].get();
+            if (!panel || !panel->activeSelf() || i >= view->tmCurrentScores.size() || i >= view->tmCurrentStats.size()) continue;
+            return view->tmCurrentScores[i]->text() == std::to_string(score) &&
+                   view->tmCurrentStats[i]->text() == std::to_string(stat);
+        }
+        return false;
+    }
+
     // The position of the first captured log line containing text at or after `from`
     // (-1: none), for checking the order of lines.
     static int logIndex(std::string_view text, int from = 0) {
