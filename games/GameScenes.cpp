@@ -19,6 +19,7 @@ void registerGameScenes() {
 // One include per game (kept sorted; each game adds its own line).
 // @game-includes
 #include "games/Electro_Birds/Q57_SceneBuilder.h"
+#include "games/Highway_Control/Q59_SceneBuilder.h"
 #include "games/Math/Q14_SceneBuilder.h"
 #include "games/Ru_Dozu_Ro_Dadov/Q3_SceneBuilder.h"
 
@@ -26,6 +27,7 @@ void registerGameScenes() {
     // One line per game (kept sorted; each game adds its own line).
     // @game-registrations
     Q57_SceneBuilder::registerScene();
+    Q59_SceneBuilder::registerScene();
     Q14_SceneBuilder::registerScene();
     Q3_SceneBuilder::registerScene();
 }

@@ -62,10 +62,10 @@ SpritePtr Q57_Art::sky(int variant) {
     }};
     const int v = variant < 0 ? 0 : variant % 3;
     const SkyLook& k = looks[static_cast<size_t>(v)];
-    return drawn("Q57Sky" + std::to_string(v), 270, 480, [&](Painter& p, float w, float h) {
+    return drawn("Q57Sky" + std::to_string(v), 480, 640, [&](Painter& p, float w, float h) {
         p.gradient(k.top, k.bottom);
         // Sun or moon.
-        const Vec2 sunAt{w * 0.78f, h * (v == 1 ? 0.62f : 0.16f)};
+        const Vec2 sunAt{w * 0.7f, h * (v == 1 ? 0.62f : 0.16f)};
         p.circle(sunAt, w * 0.12f, Color(k.sun.r, k.sun.g, k.sun.b, 0.35f));
         p.circle(sunAt, w * 0.08f, k.sun);
         if (k.moon) {

@@ -59,6 +59,7 @@ void Q57_LevelManager::StartLevel() {
     }
     landing_.appendInterval(kAfterLandingSeconds);
     landing_.onComplete([this] {
+        if (GameObject* hint = introHint.get()) hint->setActive(false);
         timerActive = true;
         startRoutine(SendOverflows());
     });

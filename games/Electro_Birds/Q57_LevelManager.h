@@ -38,6 +38,7 @@ public:
     engine::Ref<engine::CanvasGroup> powerLineContainer;
     engine::Ref<engine::CanvasGroup> birdPoolContainer;
     engine::Ref<engine::GameObject> fxContainer;
+    engine::Ref<engine::GameObject> introHint;  // shown until the birds have landed
 
     int32_t numberOfBirds = 0;
     float flowDuration = 0;

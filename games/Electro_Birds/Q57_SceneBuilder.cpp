@@ -53,7 +53,7 @@ std::shared_ptr<const AnimatorController> birdAnimator() {
             .active("Feet", AnimationCurve<bool>({{0, true}}))
             .setLoop(true);
         auto fly = std::make_shared<AnimationClip>("Flying");
-        fly->rotation("Wing", AnimationCurve<Vec3>({{0, {0, 0, 40}}, {0.08f, {0, 0, -35}}, {0.16f, {0, 0, 40}}}))
+        fly->rotation("Wing", AnimationCurve<Vec3>({{0, {0, 0, 60}}, {0.08f, {0, 0, -40}}, {0.16f, {0, 0, 60}}}))
             .active("Feet", AnimationCurve<bool>({{0, false}}))
             .setLoop(true);
         auto c = std::make_shared<AnimatorController>();
@@ -210,4 +210,10 @@ void Q57_SceneBuilder::build(Scene&) {
         return makeBird(parent, c);
     };
     lm->poolController = pool;
+
+    // What to do, until the birds have landed.
+    Text* hint = kit::label(root, "IntroHint", "Tap a bird to make it hop\nas the spark runs along its wire", 50,
+                            Color(1, 1, 1, 0.92f), {0, -672}, {1000, 200});
+    hint->setBold(true);
+    lm->introHint = hint->gameObject();
 }
