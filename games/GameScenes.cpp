@@ -22,6 +22,7 @@ void registerGameScenes() {
 #include "games/Highway_Control/Q59_SceneBuilder.h"
 #include "games/Math/Q14_SceneBuilder.h"
 #include "games/Ru_Dozu_Ro_Dadov/Q3_SceneBuilder.h"
+#include "games/prototypes/Q41/Q41_SceneBuilder.h"
 
 void registerGameScenes() {
     // One line per game (kept sorted; each game adds its own line).
@@ -30,6 +31,7 @@ void registerGameScenes() {
     Q59_SceneBuilder::registerScene();
     Q14_SceneBuilder::registerScene();
     Q3_SceneBuilder::registerScene();
+    Q41_SceneBuilder::registerScene();
 }
 
 namespace games {
