@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -44,6 +45,8 @@ const Color kMarking = Color::rgba8(240, 240, 232);
 const Color kSteel = Color::rgba8(150, 156, 166);
 const Color kTyre = Color::rgba8(30, 30, 34);
 const Color kGlass = Color::rgba8(50, 70, 96);
+// Details on a vehicle's faces draw over them (see MeshRenderer::depthBias).
+constexpr float kDetailBias = -0.3f;
 
 MeshRenderer* box(GameObject* parent, const std::string& name, Vec3 center, Vec3 size, Color c = Color::white(), int order = 0) {
     GameObject* go = GameObject::create(name, parent);
@@ -53,6 +56,17 @@ MeshRenderer* box(GameObject* parent, const std::string& name, Vec3 center, Vec3
     r->material.color = c;
     r->sortingOrder = order;
     return r;
+}
+
+MeshRenderer* detail(GameObject* parent, const std::string& name, Vec3 center, Vec3 size, Color c) {
+    MeshRenderer* r = box(parent, name, center, size, c);
+    r->depthBias = kDetailBias;
+    return r;
+}
+
+void headlights(GameObject* model, float width, float y, float front) {
+    for (float side : {-1.0f, 1.0f})
+        detail(model, "Headlight", {side * width * 0.32f, y, front - 0.03f}, {width * 0.18f, 0.16f, 0.06f}, Color::rgba8(255, 244, 200));
 }
 
 void wheelsOf(GameObject* model, float width, float radius, std::vector<float> zs) {
@@ -78,24 +92,30 @@ GameObject* vehicleModel(GameObject* root, VEHICLE_TYPE type, Ref<MeshRenderer>&
     switch (type) {
     case VEHICLE_TYPE::CAR:
         body = box(m, "Body", {0, 0.55f, -l * 0.5f}, {w, 0.6f, l});
-        box(m, "Cabin", {0, 1.07f, -l * 0.47f}, {w * 0.84f, 0.44f, l * 0.5f}, kGlass);
+        detail(m, "Cabin", {0, 1.07f, -l * 0.47f}, {w * 0.84f, 0.44f, l * 0.5f}, kGlass);
+        headlights(m, w, 0.62f, -l);
         wheelsOf(m, w, 0.34f, {-l * 0.2f, -l * 0.8f});
         break;
     case VEHICLE_TYPE::MOTORCYCLE:
         body = box(m, "Body", {0, 0.55f, -l * 0.5f}, {w * 0.6f, 0.5f, l * 0.8f});
-        box(m, "Rider", {0, 0.95f, -l * 0.45f}, {w * 0.7f, 0.5f, 0.5f}, Color::rgba8(60, 60, 70));
-        box(m, "Helmet", {0, 1.22f, -l * 0.45f}, {0.36f, 0.3f, 0.36f}, Color::rgba8(240, 240, 240));
+        detail(m, "Rider", {0, 0.95f, -l * 0.45f}, {w * 0.7f, 0.5f, 0.5f}, Color::rgba8(60, 60, 70));
+        detail(m, "Helmet", {0, 1.22f, -l * 0.45f}, {0.36f, 0.3f, 0.36f}, Color::rgba8(240, 240, 240));
+        detail(m, "Headlight", {0, 0.7f, -l * 0.9f - 0.03f}, {0.22f, 0.16f, 0.06f}, Color::rgba8(255, 244, 200));
         wheelsOf(m, 0.2f, 0.3f, {-l * 0.15f, -l * 0.85f});
         break;
     case VEHICLE_TYPE::TRUCK:
         body = box(m, "Cargo", {0, h * 0.55f, -l * 0.36f}, {w, h * 0.8f, l * 0.7f});
         box(m, "Cab", {0, h * 0.4f, -l * 0.86f}, {w * 0.96f, h * 0.62f, l * 0.26f}, Color::rgba8(210, 210, 214));
-        box(m, "Windscreen", {0, h * 0.55f, -l * 0.995f}, {w * 0.8f, h * 0.2f, 0.05f}, kGlass);
+        detail(m, "Windscreen", {0, h * 0.55f, -l * 0.995f - 0.03f}, {w * 0.8f, h * 0.2f, 0.05f}, kGlass);
+        headlights(m, w, h * 0.22f, -l);
         wheelsOf(m, w, 0.5f, {-l * 0.1f, -l * 0.3f, -l * 0.85f});
         break;
     case VEHICLE_TYPE::BUS:
         body = box(m, "Body", {0, h * 0.53f, -l * 0.5f}, {w, h * 0.86f, l});
-        box(m, "Windows", {0, h * 0.68f, -l * 0.5f}, {w * 1.02f, h * 0.26f, l * 0.92f}, kGlass);
+        detail(m, "Windows", {0, h * 0.68f, -l * 0.5f}, {w * 1.02f, h * 0.26f, l * 0.92f}, kGlass);
+        detail(m, "Windscreen", {0, h * 0.62f, -l - 0.03f}, {w * 0.86f, h * 0.36f, 0.05f}, kGlass);
+        detail(m, "Roof", {0, h * 0.97f, -l * 0.5f}, {w * 0.8f, 0.06f, l * 0.85f}, Color::rgba8(235, 235, 235));
+        headlights(m, w, h * 0.22f, -l);
         wheelsOf(m, w, 0.5f, {-l * 0.15f, -l * 0.8f});
         break;
     }
@@ -164,6 +184,7 @@ Q59_Lane* makeLane(GameObject* road, int index, float x) {
     // The gate's flash over the lane.
     SpriteRenderer* flash = kit::worldSprite(go, "FlashExplosion", Q59_Art::flash(),
                                              {.position = {x, 5, d.gateZ}, .size = {3, 3}, .color = Color(1, 1, 0.85f, 0), .sortingOrder = 5});
+    flash->gameObject()->setLayer(Layers::TransparentFX);  // the photo does not show it
     lane->flashExplosion = flash->gameObject();
 
     // The ticket camera, off until a photo is taken.
@@ -172,8 +193,9 @@ Q59_Lane* makeLane(GameObject* road, int index, float x) {
     camObject->transform()->setLocalEulerAngles({d.ticketCameraPitch, 0, 0});
     auto* cam = camObject->addComponent<Camera>();
     cam->orthographic = false;
-    cam->fieldOfView = 45;
+    cam->fieldOfView = 40;
     cam->depth = -5;
+    cam->cullingMask = ~(1u << Layers::TransparentFX);
     cam->backgroundColor = d.sky;
     cam->targetTexture = std::make_shared<Texture>(d.photoWidth, d.photoHeight, 0xFF202020u);
     cam->setEnabled(false);
@@ -304,7 +326,8 @@ void Q59_SceneBuilder::build(Scene&) {
         Image* photo = UI::image(ticket->gameObject(), "TicketPhoto", Color::white(), nullptr, {260, 162});
         photo->rectTransform()->setAnchoredPosition({0, 20});
         photo->raycastTarget = false;
-        Text* caption = kit::label(ticket->gameObject(), "Caption", "SPEED CAMERA", 26, Color::rgba8(60, 60, 70), {-30, -90}, {220, 40});
+        Text* caption = kit::label(ticket->gameObject(), "Caption", "SPEED CAMERA", 22, Color::rgba8(60, 60, 70), {-40, -90}, {230, 40});
+        caption->setWrap(false);
         caption->setBold(true);
         Image* mark = UI::image(ticket->gameObject(), "TicketIndicator", Color::white(), kit::markSprite(true), {84, 84});
         mark->rectTransform()->setAnchoredPosition({110, -80});

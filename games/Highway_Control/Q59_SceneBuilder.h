@@ -28,8 +28,8 @@ public:
         float signZ = 28;               // the billboards' gantry
         float signBottom = 6.5f, signSize = 3.4f;
         // The ticket cameras, in front of the gate above each lane, and their photos.
-        engine::Vec3 ticketCameraOffset{0, 5.5f, -3};  // from the lane's gate point
-        float ticketCameraPitch = 18;
+        engine::Vec3 ticketCameraOffset{0, 4, -9};  // from the lane's gate point
+        float ticketCameraPitch = 12;
         int photoWidth = 240, photoHeight = 150;
         // The light, its Euler angles at the start of play.
         engine::Vec3 lightEuler{50, -30, 0};

@@ -10,7 +10,10 @@ using Game_Scripts::Q41::eQ41FxSoundStates;
 
 void Q41_ButtonScript::start() {
     if (Image* img = image.get()) currentButtonColor = img->color();
-    if (ParticleSystem* p = fx.get()) p->startColor = currentButtonColor;
+    if (ParticleSystem* p = fx.get()) {
+        p->startColor = currentButtonColor;
+        p->endColor = Color(currentButtonColor.r, currentButtonColor.g, currentButtonColor.b, 0);
+    }
 }
 
 void Q41_ButtonScript::update() {
@@ -48,7 +51,10 @@ void Q41_ButtonScript::checkDroppedSide() {
 void Q41_ButtonScript::setButtonColor(Color newColor) {
     if (Q41_MainController* m = mc.get(); m && m->dragging) return;
     currentButtonColor = newColor;
-    if (ParticleSystem* p = fx.get()) p->startColor = newColor;
+    if (ParticleSystem* p = fx.get()) {
+        p->startColor = newColor;
+        p->endColor = Color(newColor.r, newColor.g, newColor.b, 0);  // fades in its own colour
+    }
 }
 
 void Q41_ButtonScript::setButtonOffset(Vec3 newOffset) {

@@ -19,5 +19,8 @@ void Q41_Player::setModelColor(Color color) {
 }
 
 void Q41_Player::setTrailColor(Color color) {
-    if (ParticleSystem* p = ps.get()) p->startColor = color;
+    if (ParticleSystem* p = ps.get()) {
+        p->startColor = color;
+        p->endColor = Color(color.r, color.g, color.b, 0);  // fades in its own colour
+    }
 }

@@ -25,7 +25,7 @@ public:
         int partsPerPiece = 24;
         float partSpacing = 7;
         engine::Vec3 partSize{10, 0.4f, 7};
-        float runnerSize = 4;
+        float runnerSize = 5;
         float ringOuterRadius = 7, ringInnerRadius = 5.8f, ringHeight = 7;
         // Scenery: cones placed between the bounds, which move with the camera.
         int cones = 12;
