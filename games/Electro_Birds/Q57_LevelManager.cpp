@@ -98,7 +98,12 @@ void Q57_LevelManager::update() { GameTimeCounter(); }
 void Q57_LevelManager::GameTimeCounter() {
     if (!timerActive) return;
     gameTime -= Time::deltaTime;
-    if (Q57_GameManager* gm = gameManager.get()) gm->SetTimerText(games::scene::wholeSecondsText(gameTime));
+    // The top bar shows the whole seconds: sent when they change.
+    const auto whole = static_cast<int32_t>(gameTime);
+    if (whole != shownSecond_) {
+        shownSecond_ = whole;
+        if (Q57_GameManager* gm = gameManager.get()) gm->SetTimerText(games::scene::wholeSecondsText(gameTime));
+    }
     if (gameTime < 0) {
         timerActive = false;
         gameTime = 0;

@@ -74,4 +74,5 @@ private:
     engine::Sequence intro_;
     engine::Sequence landing_;
     engine::Sequence outro_;
+    int32_t shownSecond_ = -1;
 };
