@@ -5,36 +5,13 @@
 #include <vector>
 
 #include "engine/render/Painter.h"
-#include "engine/render/SpriteCache.h"
+#include "games/common/scene/SceneKit.h"
 
 using namespace engine;
 
 namespace {
 
-SpriteCache& cache() {
-    static SpriteCache c;
-    return c;
-}
-
-template <class F>
-SpritePtr drawn(const std::string& key, int w, int h, F&& paint) {
-    return cache().get(key, [&] {
-        auto t = std::make_shared<Texture>(w, h);
-        Painter p(*t);
-        paint(p, static_cast<float>(w), static_cast<float>(h));
-        t->markChanged();
-        return Sprite::create(t, key);
-    });
-}
-
-std::vector<Vec2> ellipse(Vec2 c, float rx, float ry, int n = 28) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < n; ++i) {
-        const float a = static_cast<float>(i) / static_cast<float>(n) * 2.0f * kPi;
-        pts.push_back({c.x + std::cos(a) * rx, c.y + std::sin(a) * ry});
-    }
-    return pts;
-}
+using games::scene::ellipsePoints;
 
 void cloud(Painter& p, Vec2 c, float s, Color col) {
     p.circle({c.x - s * 0.9f, c.y + s * 0.15f}, s * 0.55f, col);
@@ -62,7 +39,7 @@ SpritePtr Q57_Art::sky(int variant) {
     }};
     const int v = variant < 0 ? 0 : variant % 3;
     const SkyLook& k = looks[static_cast<size_t>(v)];
-    return drawn("Q57Sky" + std::to_string(v), 480, 640, [&](Painter& p, float w, float h) {
+    return games::scene::paintedSprite("Q57Sky" + std::to_string(v), 480, 640, [&](Painter& p, float w, float h) {
         p.gradient(k.top, k.bottom);
         // Sun or moon.
         const Vec2 sunAt{w * 0.7f, h * (v == 1 ? 0.62f : 0.16f)};
@@ -84,17 +61,17 @@ SpritePtr Q57_Art::sky(int variant) {
         // Far and near hills along the bottom.
         for (int i = 0; i < 5; ++i) {
             const float x = w * (static_cast<float>(i) * 0.28f - 0.05f);
-            p.convex(ellipse({x, h * 0.95f}, w * 0.24f, h * 0.09f), k.hillsFar);
+            p.convex(ellipsePoints({x, h * 0.95f}, w * 0.24f, h * 0.09f), k.hillsFar);
         }
         for (int i = 0; i < 4; ++i) {
             const float x = w * (static_cast<float>(i) * 0.36f + 0.1f);
-            p.convex(ellipse({x, h * 1.0f}, w * 0.26f, h * 0.07f), k.hillsNear);
+            p.convex(ellipsePoints({x, h * 1.0f}, w * 0.26f, h * 0.07f), k.hillsNear);
         }
     });
 }
 
 SpritePtr Q57_Art::birdBody() {
-    return drawn("Q57Body", 128, 128, [](Painter& p, float w, float h) {
+    return games::scene::paintedSprite("Q57Body", 128, 128, [](Painter& p, float w, float h) {
         p.circle({w * 0.5f, h * 0.5f}, w * 0.48f, Color::white());
         // A soft belly and a darker back as shading.
         p.circle({w * 0.56f, h * 0.64f}, w * 0.3f, Color(1, 1, 1, 0.55f));
@@ -103,8 +80,8 @@ SpritePtr Q57_Art::birdBody() {
 }
 
 SpritePtr Q57_Art::wing() {
-    return drawn("Q57Wing", 128, 64, [](Painter& p, float w, float h) {
-        p.convex(ellipse({w * 0.5f, h * 0.5f}, w * 0.47f, h * 0.42f), Color::white());
+    return games::scene::paintedSprite("Q57Wing", 128, 64, [](Painter& p, float w, float h) {
+        p.convex(ellipsePoints({w * 0.5f, h * 0.5f}, w * 0.47f, h * 0.42f), Color::white());
         for (int i = 0; i < 3; ++i)
             p.line({w * (0.3f + 0.18f * static_cast<float>(i)), h * 0.25f}, {w * (0.22f + 0.18f * static_cast<float>(i)), h * 0.75f},
                    2.5f, Color(0, 0, 0, 0.25f));
@@ -112,13 +89,13 @@ SpritePtr Q57_Art::wing() {
 }
 
 SpritePtr Q57_Art::tail() {
-    return drawn("Q57Tail", 64, 64, [](Painter& p, float w, float h) {
+    return games::scene::paintedSprite("Q57Tail", 64, 64, [](Painter& p, float w, float h) {
         p.convex({{w * 0.95f, h * 0.45f}, {w * 0.05f, h * 0.1f}, {w * 0.15f, h * 0.5f}, {w * 0.05f, h * 0.9f}}, Color::white());
     });
 }
 
 SpritePtr Q57_Art::eye() {
-    return drawn("Q57Eye", 64, 64, [](Painter& p, float w, float h) {
+    return games::scene::paintedSprite("Q57Eye", 64, 64, [](Painter& p, float w, float h) {
         p.circle({w * 0.5f, h * 0.5f}, w * 0.46f, Color::white());
         p.circle({w * 0.58f, h * 0.5f}, w * 0.26f, Color::rgba8(20, 20, 28));
         p.circle({w * 0.66f, h * 0.4f}, w * 0.09f, Color::white());
@@ -126,14 +103,14 @@ SpritePtr Q57_Art::eye() {
 }
 
 SpritePtr Q57_Art::beak() {
-    return drawn("Q57Beak", 64, 48, [](Painter& p, float w, float h) {
+    return games::scene::paintedSprite("Q57Beak", 64, 48, [](Painter& p, float w, float h) {
         p.convex({{w * 0.02f, h * 0.1f}, {w * 0.98f, h * 0.5f}, {w * 0.02f, h * 0.9f}}, Color::rgba8(255, 176, 40));
         p.line({w * 0.05f, h * 0.5f}, {w * 0.7f, h * 0.5f}, 2, Color::rgba8(190, 110, 20));
     });
 }
 
 SpritePtr Q57_Art::feet() {
-    return drawn("Q57Feet", 64, 32, [](Painter& p, float w, float h) {
+    return games::scene::paintedSprite("Q57Feet", 64, 32, [](Painter& p, float w, float h) {
         const Color c = Color::rgba8(230, 140, 40);
         for (float x : {0.32f, 0.68f}) {
             p.line({w * x, 0}, {w * x, h * 0.75f}, 5, c);
@@ -144,7 +121,7 @@ SpritePtr Q57_Art::feet() {
 }
 
 SpritePtr Q57_Art::pole() {
-    return drawn("Q57Pole", 32, 256, [](Painter& p, float w, float h) {
+    return games::scene::paintedSprite("Q57Pole", 32, 256, [](Painter& p, float w, float h) {
         p.gradient(Color::rgba8(120, 80, 48), Color::rgba8(84, 54, 32), false);
         for (int i = 0; i < 6; ++i) {
             const float y = h * (0.1f + 0.16f * static_cast<float>(i));
@@ -155,7 +132,7 @@ SpritePtr Q57_Art::pole() {
 }
 
 SpritePtr Q57_Art::crossArm() {
-    return drawn("Q57CrossArm", 128, 48, [](Painter& p, float w, float h) {
+    return games::scene::paintedSprite("Q57CrossArm", 128, 48, [](Painter& p, float w, float h) {
         p.roundedRect({0, h * 0.5f, w, h * 0.3f}, 3, Color::rgba8(96, 64, 40));
         for (float x : {0.14f, 0.86f}) {
             p.roundedRect({w * (x - 0.05f), h * 0.12f, w * 0.1f, h * 0.42f}, 4, Color::rgba8(120, 200, 190));
@@ -165,21 +142,21 @@ SpritePtr Q57_Art::crossArm() {
 }
 
 SpritePtr Q57_Art::lamp() {
-    return drawn("Q57Lamp", 64, 64, [](Painter& p, float w, float h) {
+    return games::scene::paintedSprite("Q57Lamp", 64, 64, [](Painter& p, float w, float h) {
         p.circle({w * 0.5f, h * 0.5f}, w * 0.44f, Color::white());
         p.circle({w * 0.38f, h * 0.36f}, w * 0.12f, Color(1, 1, 1, 0.9f));
     });
 }
 
 SpritePtr Q57_Art::lampHousing() {
-    return drawn("Q57LampHousing", 64, 64, [](Painter& p, float w, float h) {
+    return games::scene::paintedSprite("Q57LampHousing", 64, 64, [](Painter& p, float w, float h) {
         p.circle({w * 0.5f, h * 0.5f}, w * 0.49f, Color::rgba8(40, 40, 46));
         p.ring({w * 0.5f, h * 0.5f}, w * 0.45f, w * 0.06f, Color::rgba8(120, 120, 130));
     });
 }
 
 SpritePtr Q57_Art::pulse() {
-    return drawn("Q57Pulse", 128, 64, [](Painter& p, float w, float h) {
+    return games::scene::paintedSprite("Q57Pulse", 128, 64, [](Painter& p, float w, float h) {
         p.roundedRect({0, 0, w, h}, h * 0.5f, Color(1.0f, 0.9f, 0.2f, 0.45f));
         p.roundedRect({w * 0.08f, h * 0.18f, w * 0.84f, h * 0.64f}, h * 0.32f, Color(1.0f, 0.96f, 0.5f, 0.9f));
         const std::vector<Vec2> bolt{{w * 0.18f, h * 0.55f}, {w * 0.42f, h * 0.28f}, {w * 0.5f, h * 0.55f},
@@ -189,14 +166,14 @@ SpritePtr Q57_Art::pulse() {
 }
 
 SpritePtr Q57_Art::spark() {
-    return drawn("Q57Spark", 96, 96, [](Painter& p, float w, float h) {
+    return games::scene::paintedSprite("Q57Spark", 96, 96, [](Painter& p, float w, float h) {
         p.star({w * 0.5f, h * 0.5f}, w * 0.48f, w * 0.16f, 8, 0, Color(1.0f, 0.86f, 0.2f, 0.95f));
         p.star({w * 0.5f, h * 0.5f}, w * 0.3f, w * 0.1f, 8, 22.5f, Color::white());
     });
 }
 
 SpritePtr Q57_Art::zap() {
-    return drawn("Q57Zap", 128, 128, [](Painter& p, float w, float h) {
+    return games::scene::paintedSprite("Q57Zap", 128, 128, [](Painter& p, float w, float h) {
         const Vec2 c{w * 0.5f, h * 0.5f};
         p.ring(c, w * 0.42f, w * 0.05f, Color(1.0f, 0.95f, 0.3f, 0.7f));
         for (int i = 0; i < 8; ++i) {

@@ -5,28 +5,14 @@
 #include <vector>
 
 #include "engine/render/Painter.h"
-#include "engine/render/SpriteCache.h"
+#include "games/common/scene/SceneKit.h"
 
 using namespace engine;
 using VEHICLE_TYPE = Q59_Enums::VEHICLE_TYPE;
 
 namespace {
 
-SpriteCache& cache() {
-    static SpriteCache c;
-    return c;
-}
-
-template <class F>
-SpritePtr drawn(const std::string& key, int w, int h, F&& paint) {
-    return cache().get(key, [&] {
-        auto t = std::make_shared<Texture>(w, h);
-        Painter p(*t);
-        paint(p, static_cast<float>(w), static_cast<float>(h));
-        t->markChanged();
-        return Sprite::create(t, key);
-    });
-}
+using games::scene::ellipsePoints;
 
 void wheel(Painter& p, Vec2 c, float r) {
     p.ring(c, r * 0.78f, r * 0.44f, Color::white());
@@ -39,7 +25,7 @@ SpritePtr Q59_Art::vehicleIcon(VEHICLE_TYPE type) {
     const Color w = Color::white();
     switch (type) {
     case VEHICLE_TYPE::CAR:
-        return drawn("Q59Car", 192, 128, [&](Painter& p, float W, float H) {
+        return games::scene::paintedSprite("Q59Car", 192, 128, [&](Painter& p, float W, float H) {
             p.roundedRect({W * 0.06f, H * 0.44f, W * 0.88f, H * 0.26f}, H * 0.08f, w);
             p.convex({{W * 0.24f, H * 0.46f}, {W * 0.34f, H * 0.22f}, {W * 0.68f, H * 0.22f}, {W * 0.8f, H * 0.46f}}, w);
             p.convex({{W * 0.3f, H * 0.44f}, {W * 0.37f, H * 0.28f}, {W * 0.49f, H * 0.28f}, {W * 0.49f, H * 0.44f}}, Color(1, 1, 1, 0.35f));
@@ -48,7 +34,7 @@ SpritePtr Q59_Art::vehicleIcon(VEHICLE_TYPE type) {
             wheel(p, {W * 0.74f, H * 0.72f}, H * 0.13f);
         });
     case VEHICLE_TYPE::MOTORCYCLE:
-        return drawn("Q59Motorcycle", 192, 128, [&](Painter& p, float W, float H) {
+        return games::scene::paintedSprite("Q59Motorcycle", 192, 128, [&](Painter& p, float W, float H) {
             wheel(p, {W * 0.24f, H * 0.7f}, H * 0.17f);
             wheel(p, {W * 0.76f, H * 0.7f}, H * 0.17f);
             p.line({W * 0.24f, H * 0.7f}, {W * 0.46f, H * 0.5f}, H * 0.07f, w);
@@ -61,7 +47,7 @@ SpritePtr Q59_Art::vehicleIcon(VEHICLE_TYPE type) {
             p.circle({W * 0.58f, H * 0.14f}, H * 0.08f, w);
         });
     case VEHICLE_TYPE::TRUCK:
-        return drawn("Q59Truck", 192, 128, [&](Painter& p, float W, float H) {
+        return games::scene::paintedSprite("Q59Truck", 192, 128, [&](Painter& p, float W, float H) {
             p.roundedRect({W * 0.04f, H * 0.14f, W * 0.62f, H * 0.52f}, H * 0.04f, w);
             p.convex({{W * 0.68f, H * 0.66f}, {W * 0.68f, H * 0.26f}, {W * 0.84f, H * 0.26f}, {W * 0.96f, H * 0.46f}, {W * 0.96f, H * 0.66f}}, w);
             p.convex({{W * 0.72f, H * 0.44f}, {W * 0.72f, H * 0.32f}, {W * 0.83f, H * 0.32f}, {W * 0.9f, H * 0.44f}}, Color(1, 1, 1, 0.35f));
@@ -71,7 +57,7 @@ SpritePtr Q59_Art::vehicleIcon(VEHICLE_TYPE type) {
         });
     case VEHICLE_TYPE::BUS:
     default:
-        return drawn("Q59Bus", 192, 128, [&](Painter& p, float W, float H) {
+        return games::scene::paintedSprite("Q59Bus", 192, 128, [&](Painter& p, float W, float H) {
             p.roundedRect({W * 0.04f, H * 0.18f, W * 0.92f, H * 0.5f}, H * 0.08f, w);
             for (int i = 0; i < 5; ++i)
                 p.roundedRect({W * (0.09f + 0.15f * static_cast<float>(i)), H * 0.26f, W * 0.11f, H * 0.16f}, H * 0.02f,
@@ -84,40 +70,27 @@ SpritePtr Q59_Art::vehicleIcon(VEHICLE_TYPE type) {
 }
 
 SpritePtr Q59_Art::signBoard() {
-    return drawn("Q59Sign", 192, 128, [](Painter& p, float W, float H) {
+    return games::scene::paintedSprite("Q59Sign", 192, 128, [](Painter& p, float W, float H) {
         p.roundedRect({0, 0, W, H}, H * 0.12f, Color::white());
         p.roundedRect({W * 0.04f, H * 0.06f, W * 0.92f, H * 0.88f}, H * 0.09f, Color::rgba8(28, 88, 170));
     });
 }
 
 SpritePtr Q59_Art::flash() {
-    return drawn("Q59Flash", 128, 128, [](Painter& p, float W, float H) {
+    return games::scene::paintedSprite("Q59Flash", 128, 128, [](Painter& p, float W, float H) {
         p.circle({W * 0.5f, H * 0.5f}, W * 0.48f, Color(1, 1, 1, 0.25f));
         p.circle({W * 0.5f, H * 0.5f}, W * 0.3f, Color(1, 1, 1, 0.6f));
         p.star({W * 0.5f, H * 0.5f}, W * 0.46f, W * 0.1f, 8, 0, Color::white());
     });
 }
 
-namespace {
-
-std::vector<Vec2> ellipse(Vec2 c, float rx, float ry, int n = 32) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < n; ++i) {
-        const float a = static_cast<float>(i) / static_cast<float>(n) * 2.0f * kPi;
-        pts.push_back({c.x + std::cos(a) * rx, c.y + std::sin(a) * ry});
-    }
-    return pts;
-}
-
-} // namespace
-
 SpritePtr Q59_Art::hills() {
-    return drawn("Q59Hills", 1024, 128, [](Painter& p, float W, float H) {
+    return games::scene::paintedSprite("Q59Hills", 1024, 128, [](Painter& p, float W, float H) {
         for (int i = 0; i < 7; ++i)
-            p.convex(ellipse({W * (static_cast<float>(i) * 0.17f - 0.02f), H * 0.95f}, W * 0.13f, H * (0.55f + 0.1f * static_cast<float>(i % 3))),
+            p.convex(ellipsePoints({W * (static_cast<float>(i) * 0.17f - 0.02f), H * 0.95f}, W * 0.13f, H * (0.55f + 0.1f * static_cast<float>(i % 3))),
                      Color::rgba8(120, 160, 150));
         for (int i = 0; i < 9; ++i)
-            p.convex(ellipse({W * (static_cast<float>(i) * 0.125f + 0.04f), H * 1.02f}, W * 0.09f, H * 0.42f), Color::rgba8(96, 150, 90));
+            p.convex(ellipsePoints({W * (static_cast<float>(i) * 0.125f + 0.04f), H * 1.02f}, W * 0.09f, H * 0.42f), Color::rgba8(96, 150, 90));
         for (int i = 0; i < 26; ++i) {
             const float x = std::fmod(static_cast<float>(i) * 131.7f, W);
             p.circle({x, H * 0.78f}, H * 0.07f, Color::rgba8(60, 112, 64));
@@ -127,7 +100,7 @@ SpritePtr Q59_Art::hills() {
 }
 
 SpritePtr Q59_Art::cloud() {
-    return drawn("Q59Cloud", 256, 112, [](Painter& p, float W, float H) {
+    return games::scene::paintedSprite("Q59Cloud", 256, 112, [](Painter& p, float W, float H) {
         const Color c(1, 1, 1, 0.92f);
         p.circle({W * 0.3f, H * 0.58f}, H * 0.3f, c);
         p.circle({W * 0.5f, H * 0.42f}, H * 0.38f, c);

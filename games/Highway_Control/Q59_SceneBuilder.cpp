@@ -49,13 +49,7 @@ const Color kGlass = Color::rgba8(50, 70, 96);
 constexpr float kDetailBias = -0.3f;
 
 MeshRenderer* box(GameObject* parent, const std::string& name, Vec3 center, Vec3 size, Color c = Color::white(), int order = 0) {
-    GameObject* go = GameObject::create(name, parent);
-    go->transform()->setLocalPosition(center);
-    go->addComponent<MeshFilter>()->mesh = Mesh::box(size);
-    auto* r = go->addComponent<MeshRenderer>();
-    r->material.color = c;
-    r->sortingOrder = order;
-    return r;
+    return kit::worldMesh(parent, name, Mesh::box(size), center, c, order);
 }
 
 MeshRenderer* detail(GameObject* parent, const std::string& name, Vec3 center, Vec3 size, Color c) {
@@ -73,12 +67,9 @@ void wheelsOf(GameObject* model, float width, float radius, std::vector<float> z
     static const MeshPtr mesh = Mesh::cylinder(0.5f, 1, 10);
     for (float z : zs)
         for (float side : {-1.0f, 1.0f}) {
-            GameObject* w = GameObject::create("Wheel", model);
-            w->transform()->setLocalPosition({side * width * 0.5f, radius, z});
-            w->transform()->setLocalEulerAngles({0, 0, 90});
-            w->transform()->setLocalScale({radius * 2, 0.3f, radius * 2});
-            w->addComponent<MeshFilter>()->mesh = mesh;
-            w->addComponent<MeshRenderer>()->material.color = kTyre;
+            Transform* w = kit::worldMesh(model, "Wheel", mesh, {side * width * 0.5f, radius, z}, kTyre)->transform();
+            w->setLocalEulerAngles({0, 0, 90});
+            w->setLocalScale({radius * 2, 0.3f, radius * 2});
         }
 }
 

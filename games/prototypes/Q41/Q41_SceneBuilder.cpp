@@ -24,16 +24,6 @@ namespace {
 
 constexpr int kGroundOrder = -30, kRoadOrder = -20;
 
-MeshRenderer* meshObject(GameObject* parent, const std::string& name, MeshPtr mesh, Vec3 at, Color c, int order = 0) {
-    GameObject* go = GameObject::create(name, parent);
-    go->transform()->setLocalPosition(at);
-    go->addComponent<MeshFilter>()->mesh = std::move(mesh);
-    auto* r = go->addComponent<MeshRenderer>();
-    r->material.color = c;
-    r->sortingOrder = order;
-    return r;
-}
-
 // A flat hoop in the x-y plane (seen from both sides), in stripes of two shades so that its
 // turning shows.
 MeshPtr hoopMesh(float outer, float inner, int segments = 24) {
@@ -78,7 +68,7 @@ GameObject* roadPiece(GameObject* parent, const std::vector<Vec3>& path) {
         const float z = static_cast<float>(i) * d.partSpacing;
         const float x = Q41_SceneBuilder::pathX(path, z);
         const float heading = std::atan2(Q41_SceneBuilder::pathX(path, z + 1) - Q41_SceneBuilder::pathX(path, z - 1), 2.0f);
-        MeshRenderer* part = meshObject(piece, "Part" + std::to_string(i), tile, {x, -d.partSize.y * 0.5f, z}, Color::white(), kRoadOrder);
+        MeshRenderer* part = kit::worldMesh(piece, "Part" + std::to_string(i), tile, {x, -d.partSize.y * 0.5f, z}, Color::white(), kRoadOrder);
         part->transform()->setLocalScale({d.partSize.x - 0.3f, d.partSize.y, d.partSize.z});
         part->transform()->setLocalEulerAngles({0, heading / kDeg2Rad, 0});
     }
@@ -92,24 +82,35 @@ GameObject* ring(GameObject* parent) {
     GameObject* root = GameObject::create("Ring", parent);
     GameObject* frame = GameObject::create("Frame", root);
     for (float side : {-1.0f, 1.0f}) {
-        MeshRenderer* p = meshObject(frame, "Post", post, {side * (d.ringOuterRadius + 0.3f), d.ringHeight * 0.5f, 0}, Color::rgba8(230, 230, 240));
+        MeshRenderer* p = kit::worldMesh(frame, "Post", post, {side * (d.ringOuterRadius + 0.3f), d.ringHeight * 0.5f, 0}, Color::rgba8(230, 230, 240));
         p->transform()->setLocalScale({1, d.ringHeight, 1});
     }
-    meshObject(root, "Hoop", hoop, {0, d.ringHeight, 0}, Color::white(), 1);
+    kit::worldMesh(root, "Hoop", hoop, {0, d.ringHeight, 0}, Color::white(), 1);
     return root;
 }
 
-ParticleSystem* trail(GameObject* parent, const std::string& name) {
-    GameObject* go = GameObject::create(name, parent);
-    auto* ps = go->addComponent<ParticleSystem>();
+// A steady stream of soft particles that fade out.
+struct GlowLook {
+    float rate, lifetime;
+    Vec2 speed, size;  // from, to
+    float gravity;
+    bool worldSpace;
+};
+constexpr GlowLook kTrail{40, 0.7f, {1, 3}, {0.6f, 1.3f}, -0.3f, true};
+// A button's glow stays with its button while the camera moves.
+constexpr GlowLook kButtonGlow{70, 0.45f, {0.5f, 2.5f}, {2.2f, 3.2f}, 0, false};
+
+ParticleSystem* glow(const std::string& name, const GlowLook& look) {
+    auto* ps = GameObject::create(name)->addComponent<ParticleSystem>();
     ps->loop = true;
-    ps->rateOverTime = 40;
-    ps->startLifetime = 0.7f;
-    ps->startSpeedMin = 1;
-    ps->startSpeedMax = 3;
-    ps->startSizeMin = 0.6f;
-    ps->startSizeMax = 1.3f;
-    ps->gravityModifier = -0.3f;
+    ps->rateOverTime = look.rate;
+    ps->startLifetime = look.lifetime;
+    ps->startSpeedMin = look.speed.x;
+    ps->startSpeedMax = look.speed.y;
+    ps->startSizeMin = look.size.x;
+    ps->startSizeMax = look.size.y;
+    ps->gravityModifier = look.gravity;
+    ps->worldSpace = look.worldSpace;
     ps->endColor = Color(1, 1, 1, 0);
     ps->maxParticles = 200;
     return ps;
@@ -146,7 +147,7 @@ void Q41_SceneBuilder::build(Scene&) {
     mc->colors = d.colors;
 
     // The ground, under the whole run.
-    MeshRenderer* ground = meshObject(nullptr, "Ground", Mesh::box({1, 1, 1}), {15, -1, 1400}, d.ground, kGroundOrder);
+    MeshRenderer* ground = kit::worldMesh(nullptr, "Ground", Mesh::box({1, 1, 1}), {15, -1, 1400}, d.ground, kGroundOrder);
     ground->transform()->setLocalScale({900, 1, 3200});
 
     mc->pathContainer = GameObject::create("PathContainer");
@@ -162,11 +163,11 @@ void Q41_SceneBuilder::build(Scene&) {
         GameObject* go = GameObject::create("Runner" + std::to_string(r));
         go->transform()->setPosition({static_cast<float>(r) * Q41_MainController::kRoadSpacing, 0, 0});
         auto* runner = go->addComponent<Q41_Player>();
-        MeshRenderer* model = meshObject(go, "Model", body, {0, d.runnerSize * 0.5f, 0}, Color::rgba8(235, 235, 240), 2);
+        MeshRenderer* model = kit::worldMesh(go, "Model", body, {0, d.runnerSize * 0.5f, 0}, Color::rgba8(235, 235, 240), 2);
         model->transform()->setLocalScale({d.runnerSize, d.runnerSize, d.runnerSize});
         runner->renderer = model;
         runner->currentPlayerColor = model->material.color;
-        ParticleSystem* ps = trail(nullptr, "PlayerParticles" + std::to_string(r));
+        ParticleSystem* ps = glow("PlayerParticles" + std::to_string(r), kTrail);
         runner->ps = ps;
         mc->player[static_cast<size_t>(r)] = runner;
         mc->playerParticleSystems[static_cast<size_t>(r)] = ps;
@@ -186,7 +187,7 @@ void Q41_SceneBuilder::build(Scene&) {
         const float h = Random::range(30.0f, 70.0f);
         const Vec3 at{Random::range(d.sceneryMinOffset.x, d.sceneryMaxOffset.x), 0,
                       Random::range(0.0f, d.sceneryMaxOffset.z)};
-        MeshRenderer* c = meshObject(scenery, "Cone", cone, at, Color::lerp(Color::rgba8(70, 96, 150), Color::rgba8(120, 90, 170),
+        MeshRenderer* c = kit::worldMesh(scenery, "Cone", cone, at, Color::lerp(Color::rgba8(70, 96, 150), Color::rgba8(120, 90, 170),
                                                                               static_cast<float>(i % 4) / 3.0f));
         c->transform()->setLocalScale({h * 0.6f, h, h * 0.6f});
         mc->environmentObjects.emplace_back(c->gameObject());
@@ -215,15 +216,7 @@ void Q41_SceneBuilder::build(Scene&) {
         b->player1 = mc->player[1];
         b->mc = mc;
         b->cam = cam;
-        ParticleSystem* fx = trail(nullptr, "ButtonEffect" + std::to_string(i));
-        fx->rateOverTime = 70;
-        fx->startLifetime = 0.45f;
-        fx->startSpeedMin = 0.5f;
-        fx->startSpeedMax = 2.5f;
-        fx->startSizeMin = 2.2f;
-        fx->startSizeMax = 3.2f;
-        fx->gravityModifier = 0;
-        fx->worldSpace = false;  // the glow stays with its button while the camera moves
+        ParticleSystem* fx = glow("ButtonEffect" + std::to_string(i), kButtonGlow);
         fx->play();
         b->fx = fx;
         mc->buttons.emplace_back(b);

@@ -257,11 +257,7 @@ TEST_F(Q57PlayTest, AWholePlayWithBirdsHoppingJustBeforeThePulseAndSomeLeftToBeH
     EXPECT_EQ(r->level, level);
     EXPECT_EQ(r->score, Q57_GameManager::scoreAt(level, hit));
     EXPECT_EQ(r->stat, best);
-    EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
-    EXPECT_EQ(db().count("saveGameScore"), 1);
-    EXPECT_EQ(ui().count("OnDisplayGameOverView"), 1);
-    EXPECT_EQ(logCount("SubmitScore ignored"), 0);
-    EXPECT_EQ(logCount("GameOver ignored"), 0);
+    expectOneHandOver();
     const IQRealtimeDB::StatData expected{
         {"bestStreak", int32_t(best)},
         {"birdsSaved", int32_t(saved)},

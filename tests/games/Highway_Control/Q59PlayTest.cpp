@@ -322,11 +322,7 @@ TEST_F(Q59PlayTest, AWholePlayWithTicketsRightAndWrongAndBarredVehiclesLetThroug
     EXPECT_EQ(r->level, level);
     EXPECT_EQ(r->score, Q59_GameManager::scoreFor(7, wrong));
     EXPECT_EQ(r->stat, correct);
-    EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
-    EXPECT_EQ(db().count("saveGameScore"), 1);
-    EXPECT_EQ(ui().count("OnDisplayGameOverView"), 1);
-    EXPECT_EQ(logCount("SubmitScore ignored"), 0);
-    EXPECT_EQ(logCount("GameOver ignored"), 0);
+    expectOneHandOver();
     const IQRealtimeDB::StatData expected{
         {"bestPlay", int32_t(correct)},
         {"bestStreak", int32_t(best)},

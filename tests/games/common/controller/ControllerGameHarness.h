@@ -73,6 +73,8 @@ protected:
         EXPECT_EQ(db().count("saveGameScore"), 1);
         EXPECT_EQ(ui().count("OnDisplayGameOverView"), 1);
         EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
+        EXPECT_EQ(logCount("SubmitScore ignored"), 0);  // no second hand-over was tried
+        EXPECT_EQ(logCount("GameOver ignored"), 0);
         auto r = lastResult();
         EXPECT_TRUE(r);
         return r;
