@@ -9,29 +9,16 @@ void registerGameScenes() {
     // One line per game (kept sorted; each game adds its own line).
     // @game-registrations
     games::scenes::Bid_Battle();
+    games::scenes::Electro_Birds();
+    games::scenes::Highway_Control();
     games::scenes::Math();
     games::scenes::Mini_Golf();
+    games::scenes::Q41();
     games::scenes::Riroz_Avava();
     games::scenes::Ru_Dozu_Ro_Dadov();
     games::scenes::Stock_It_Up();
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();
-// One include per game (kept sorted; each game adds its own line).
-// @game-includes
-#include "games/Electro_Birds/Q57_SceneBuilder.h"
-#include "games/Highway_Control/Q59_SceneBuilder.h"
-#include "games/Math/Q14_SceneBuilder.h"
-#include "games/Ru_Dozu_Ro_Dadov/Q3_SceneBuilder.h"
-#include "games/prototypes/Q41/Q41_SceneBuilder.h"
-
-void registerGameScenes() {
-    // One line per game (kept sorted; each game adds its own line).
-    // @game-registrations
-    Q57_SceneBuilder::registerScene();
-    Q59_SceneBuilder::registerScene();
-    Q14_SceneBuilder::registerScene();
-    Q3_SceneBuilder::registerScene();
-    Q41_SceneBuilder::registerScene();
 }
 
 namespace games {

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "games/GameScenes.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/scene/SceneManager.h"
@@ -33,9 +34,8 @@ float u(float worldUnits) { return worldUnits * Q57_SceneBuilder::sceneData().un
 Vec2 u(Vec2 w) { return {u(w.x), u(w.y)}; }
 
 Image* picture(GameObject* parent, const std::string& name, SpritePtr sprite, Vec2 at, Vec2 size, Color c = Color::white()) {
-    Image* img = UI::image(parent, name, c, std::move(sprite), size);
-    img->rectTransform()->setAnchoredPosition(at);
-    img->raycastTarget = false;
+    Image* img = kit::picture(parent, name, std::move(sprite), size, at);
+    img->setColor(c);
     return img;
 }
 
@@ -150,6 +150,8 @@ Q57_SceneBuilder::SceneData& Q57_SceneBuilder::sceneData() {
     static SceneData d;
     return d;
 }
+
+void games::scenes::Electro_Birds() { Q57_SceneBuilder::registerScene(); }
 
 void Q57_SceneBuilder::registerScene() { SceneManager::registerAddress(Q57_GameManager::kGameId, build); }
 

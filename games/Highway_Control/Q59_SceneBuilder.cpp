@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "games/GameScenes.h"
 #include "engine/core/Layers.h"
 #include "engine/physics3d/BoxCollider.h"
 #include "engine/physics3d/Rigidbody.h"
@@ -235,6 +236,8 @@ Q59_SceneBuilder::SceneData& Q59_SceneBuilder::sceneData() {
     static SceneData d;
     return d;
 }
+
+void games::scenes::Highway_Control() { Q59_SceneBuilder::registerScene(); }
 
 void Q59_SceneBuilder::registerScene() { SceneManager::registerAddress(Q59_GameManager::kGameId, build); }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "games/GameScenes.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
@@ -122,6 +123,8 @@ Q41_SceneBuilder::SceneData& Q41_SceneBuilder::sceneData() {
     static SceneData d;
     return d;
 }
+
+void games::scenes::Q41() { Q41_SceneBuilder::registerScene(); }
 
 void Q41_SceneBuilder::registerScene() { SceneManager::registerAddress(Q41_MainController::kAddress, build); }
 
