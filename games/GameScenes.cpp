@@ -9,8 +9,11 @@ void registerGameScenes() {
     // One line per game (kept sorted; each game adds its own line).
     // @game-registrations
     games::scenes::Bid_Battle();
+    games::scenes::Electro_Birds();
+    games::scenes::Highway_Control();
     games::scenes::Math();
     games::scenes::Mini_Golf();
+    games::scenes::Q41();
     games::scenes::Riroz_Avava();
     games::scenes::Ru_Dozu_Ro_Dadov();
     games::scenes::Stock_It_Up();

@@ -26,8 +26,11 @@ void registerGameScenes();
 namespace games::scenes {
 // @game-declarations
 void Bid_Battle();
+void Electro_Birds();
+void Highway_Control();
 void Math();
 void Mini_Golf();
+void Q41();  // prototypes/Q41, the launcher address "Q41"
 void Riroz_Avava();
 void Ru_Dozu_Ro_Dadov();
 void Stock_It_Up();

@@ -147,8 +147,13 @@ void BaseGameManager::GameOver() {
     }
     gameOver_ = true;
     if (QAudioManager* audio = QManagers::QAUM.get()) audio->StopBGMusicImmediateFadeOut(0.1f, 1.0f);
+    // A game that never ran initBaseOperations has no result to show: it returns home.
+    const bool wired = initialized_;
     if (QSceneManager* scenes = QManagers::QSCM.get())
-        scenes->UnloadAddressable([] { Seam<IQUIManager>::get().OnDisplayGameOverView(); });
+        scenes->UnloadAddressable([wired] {
+            if (wired) Seam<IQUIManager>::get().OnDisplayGameOverView();
+            else Seam<IQUIManager>::get().OnReturnToHomeScreen();
+        });
 }
 
 Vec3 BaseGameManager::calculateTrByAnchor(eAnchorType anchorType) const {

@@ -13,6 +13,8 @@
 //   4. At the end: statistics through the database's saveStat, score/level/stat into
 //      gameScoreViewModel, SubmitScore(...), then GameOver(). Each acts once per play (a
 //      second call is logged and ignored); the game must not touch its scene after GameOver.
+//      A game that never ran initBaseOperations (no game id: it was opened from the developer
+//      launcher) submits a result that is not stored, and GameOver returns it to the home view.
 //
 // When the manager is destroyed with its scene, its handlers leave the shell, a count-down
 // it started and that still runs is cancelled, and the top-bar timer shows again.

@@ -2,9 +2,11 @@
 
 #include "core/QManagers.h"
 #include "core/catalogue/QGamePresetManager.h"
+#include "core/catalogue/QPresetKeys.h"
 #include "core/seams/IQRealtimeDB.h"
 #include "core/seams/Seam.h"
 #include "core/texts/QTexts.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 using namespace engine;
@@ -37,6 +39,12 @@ void QScoreManager::SubmitScore(const GameScoreViewModel& gameScoreViewModel,
     lastSubmittedResult = result;
     lastSubmittedStatus = gameOverStatus;
     const std::string gameId = result->gameId;
+    // A game without a game id (one opened from the developer launcher) has nowhere to store
+    // its result: no save, no game-over view, no completed game for the daily goal.
+    if (!QPresetKeys::isGameId(gameId)) {
+        Log::info("A result without a game id is not saved (score " + std::to_string(result->score) + ")");
+        return;
+    }
 
     std::optional<GameModel> gameModel = modelOf(gameId);
     db().saveQPS(gameModel, *result, gameScoreConfigModel);

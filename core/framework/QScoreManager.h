@@ -7,6 +7,8 @@
 //
 // The submitted result is copied into a record the manager shares with the saves and the
 // view, so it outlives the game scene that filled it; the score save sets its timestamp.
+// A result without a game id (a game that never ran the framework's start-up) is kept as the
+// last submission and logged, and nothing else happens: no path is built from an empty id.
 #include <cstdint>
 #include <memory>
 #include <string>

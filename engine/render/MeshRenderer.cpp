@@ -60,7 +60,7 @@ void MeshRenderer::draw(RenderContext& ctx, const Camera& cam) {
         }
         Vec3 pts[3] = {a, b, c};
         Vec2 uvs[3] = {{0, 1}, {1, 1}, {0.5f, 0}};
-        ctx.setKey(sortingLayerID, sortingOrder, Vec3::dot(ctr - camPos, fwd));
+        ctx.setKey(sortingLayerID, sortingOrder, Vec3::dot(ctr - camPos, fwd) + depthBias);
         ctx.addWorldPolygon(tex, pts, uvs, cols, 3, material.blend);
     }
 }

@@ -1,11 +1,13 @@
 #include "games/common/scene/SceneKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Physics2DRaycaster.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/RectTransform.h"
@@ -63,6 +65,16 @@ SpriteRenderer* worldSprite(GameObject* parent, const std::string& name, SpriteP
     return sr;
 }
 
+MeshRenderer* worldMesh(GameObject* parent, const std::string& name, MeshPtr mesh, Vec3 position, Color color, int sortingOrder) {
+    GameObject* go = GameObject::create(name, parent);
+    go->transform()->setLocalPosition(position);
+    go->addComponent<MeshFilter>()->mesh = std::move(mesh);
+    auto* r = go->addComponent<MeshRenderer>();
+    r->material.color = color;
+    r->sortingOrder = sortingOrder;
+    return r;
+}
+
 void setDrawnSize(SpriteRenderer* sprite, Vec2 size) {
     if (!sprite) return;
     sprite->drawMode = SpriteDrawMode::Sliced;
@@ -105,6 +117,17 @@ SpritePtr paintedSprite(const std::string& key, int width, int height, const std
         if (draw) draw(p, static_cast<float>(t->width()), static_cast<float>(t->height()));
         return Sprite::create(t, key, pixelsPerUnit > 0 ? pixelsPerUnit : 100, border, pivot);
     });
+}
+
+std::vector<Vec2> ellipsePoints(Vec2 c, float rx, float ry, int points) {
+    points = std::max(points, 3);
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<size_t>(points));
+    for (int i = 0; i < points; ++i) {
+        const float a = static_cast<float>(i) / static_cast<float>(points) * 2.0f * kPi;
+        pts.push_back({c.x + std::cos(a) * rx, c.y + std::sin(a) * ry});
+    }
+    return pts;
 }
 
 SpritePtr markSprite(bool correct, int d) {

@@ -23,10 +23,13 @@
 // IDragHandler, IPointerUpHandler, IPointerClickHandler, ...).
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -75,6 +78,11 @@ struct SpriteOptions {
 // A sprite in the world under parent (nullptr: a root of the scene being built).
 engine::SpriteRenderer* worldSprite(engine::GameObject* parent, const std::string& name, engine::SpritePtr sprite,
                                     const SpriteOptions& options = {});
+// A mesh in the world under parent (nullptr: a root), at a local position, drawn in a colour
+// (flat-shaded by the render pipeline's light) at a sorting order.
+engine::MeshRenderer* worldMesh(engine::GameObject* parent, const std::string& name, engine::MeshPtr mesh, engine::Vec3 position,
+                                engine::Color color = engine::Color::white(), int sortingOrder = 0);
+
 // Changes a world sprite's drawn size, and its collider's with it.
 void setDrawnSize(engine::SpriteRenderer* sprite, engine::Vec2 size);
 
@@ -105,6 +113,8 @@ engine::SpritePtr paintedSprite(const std::string& key, int width, int height,
                                 const std::function<void(engine::Painter&, float, float)>& draw,
                                 engine::SpriteBorder border = {}, float pixelsPerUnit = 100,
                                 engine::Vec2 pivot = {0.5f, 0.5f});
+// The points of an ellipse round c, for Painter::convex.
+std::vector<engine::Vec2> ellipsePoints(engine::Vec2 c, float rx, float ry, int points = 32);
 
 // An answer mark: a round badge, green with a white tick for a correct answer, red with a
 // white cross for a wrong one (cached by its parameters).

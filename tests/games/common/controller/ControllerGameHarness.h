@@ -73,6 +73,8 @@ protected:
         EXPECT_EQ(db().count("saveGameScore"), 1);
         EXPECT_EQ(ui().count("OnDisplayGameOverView"), 1);
         EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
+        EXPECT_EQ(logCount("SubmitScore ignored"), 0);  // no second hand-over was tried
+        EXPECT_EQ(logCount("GameOver ignored"), 0);
         auto r = lastResult();
         EXPECT_TRUE(r);
         return r;
@@ -95,6 +97,20 @@ protected:
         for (const auto& [k, v] : c.statValues())
             if (k == key) return games::wholeNumber(v);
         return std::nullopt;
+    }
+
+    // Whether the game-over view shows a case panel with this score and headline statistic.
+    static bool gameOverViewShows(int32_t score, int64_t stat) {
+        QScoreManager* scores = QManagers::QSCRM.get();
+        GameOverController* view = scores ? scores->gameOverController.get() : nullptr;
+        if (!view) return false;
+        for (size_t i = 0; i < view->GameOverSubCasesParent.size(); ++i) {
+            engine::GameObject* panel = view->GameOverSubCasesParent[i].get();
+            if (!panel || !panel->activeSelf() || i >= view->tmCurrentScores.size() || i >= view->tmCurrentStats.size()) continue;
+            return view->tmCurrentScores[i]->text() == std::to_string(score) &&
+                   view->tmCurrentStats[i]->text() == std::to_string(stat);
+        }
+        return false;
     }
 
     // The position of the first captured log line containing text at or after `from`

@@ -125,3 +125,26 @@ TEST_F(SceneKitTest, PaintedSpritesAreMadeOncePerKeyAndPicturesTakeNoPointerEven
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SceneKitTest, AWorldMeshShowsInItsColourAndEllipsePointsGoRoundTheCentre) {
+    const auto pts = games::scene::ellipsePoints({1, 2}, 3, 1, 4);
+    ASSERT_EQ(pts.size(), 4u);
+    EXPECT_NEAR(pts[0].x, 4, 1e-5f);
+    EXPECT_NEAR(pts[1].y, 3, 1e-5f);
+    EXPECT_NEAR(pts[2].x, -2, 1e-5f);
+
+    Camera* cam = games::scene::gameCamera({.orthographic = false, .position = {0, 0, -10}});
+    MeshRenderer* m = games::scene::worldMesh(nullptr, "Block", Mesh::box({4, 4, 4}), {0, 0, 0}, Color(1, 0, 0), 3);
+    m->shaded = false;
+    EXPECT_EQ(m->sortingOrder, 3);
+    step();
+    auto img = RenderPipeline::capture();
+    const Color c = unpackColor(img->pixel(img->width() / 2, img->height() / 2));
+    EXPECT_GT(c.r, 0.95f);
+    EXPECT_LT(c.g, 0.05f);
+    (void)cam;
+}
+
+} // namespace
