@@ -42,16 +42,19 @@ protected:
 TEST_F(CalibrationTest, TheIntroSlidesInThenTheInfoPanelStartsTheFitTest) {
     Button* next = ob()->calibrationIntroNextButton.get();
     EXPECT_FALSE(next->gameObject()->activeSelf());
-    EXPECT_FLOAT_EQ(ob()->calibrationIntroPart1->localPosition().x, 1200.0f);
-    advance(5.1);
+    // The parts come in one after the other from the right.
+    EXPECT_FLOAT_EQ(ob()->calibrationIntroPart3->localPosition().x, 1200.0f);
+    // Five moves of 1 s, then the next button fades in over 0.6 s and blinks.
+    ASSERT_TRUE(stepUntil([&] { return next->gameObject()->activeSelf(); }, 360));
     EXPECT_EQ(ob()->calibrationIntroPart1->localPosition(), (Vec3{0, 440, 0}));
     EXPECT_EQ(ob()->calibrationIntroPart2->localPosition(), (Vec3{0, -180, 0}));
     EXPECT_EQ(ob()->calibrationIntroPart3->localPosition(), (Vec3{0, -300, 0}));
-    // The next button fades in over 0.6 s, then blinks.
-    ASSERT_TRUE(next->gameObject()->activeSelf());
-    advance(0.65);
     auto* img = dynamic_cast<Image*>(next->targetGraphic.get());
-    EXPECT_NEAR(img->alpha(), 1.0f, 0.02f);
+    ASSERT_TRUE(img);
+    EXPECT_LT(img->alpha(), 0.1f);
+    const double from = Time::time;
+    ASSERT_TRUE(stepUntil([&] { return img->alpha() > 0.999f; }, 60));
+    EXPECT_NEAR(Time::time - from, 0.6, 2 * (1.0 / 60));
     advance(0.5);
     EXPECT_LT(img->alpha(), 0.95f);
 

@@ -22,7 +22,8 @@ protected:
 
     void SetUp() override {
         ShellHarness::SetUp();
-        ASSERT_TRUE(stepUntil([&] { return gateOpen(); }));
+        // Signed in, so that no sign-in panel lies over the scene.
+        ASSERT_TRUE(signInAnonymously());
         scenes()->LoadSceneAdditiveAddressable(Fit_SceneBuilder::kAddress);
         ASSERT_TRUE(waitForGame(Fit_SceneBuilder::kAddress));
         ASSERT_TRUE(mc());
@@ -228,6 +229,7 @@ TEST_F(FitTestTest, ThePoolGrowsWhenEveryShapeIsInUseAndNeverShrinks) {
 }
 
 TEST_F(FitTestTest, TheInactivityPopUpComesFiveSecondsIntoPlayOnceAndGoesWithATapOrTheNextLevel) {
+    mc()->levelLength = 100;  // the level lasts until the test ends it
     ASSERT_TRUE(waitForPlay());
     const double playFrom = Time::time;
     advance(2.5);
@@ -244,7 +246,13 @@ TEST_F(FitTestTest, TheInactivityPopUpComesFiveSecondsIntoPlayOnceAndGoesWithATa
     s->OnShapeClicked();
     EXPECT_FALSE(mc()->AFKPopupPanel->activeSelf());
     EXPECT_FLOAT_EQ(mc()->lastActivityTime, 0.0f);
-    ASSERT_TRUE(stepUntil([&] { return mc()->AFKPopupPanel->activeSelf(); }, 400));
+    advance(1.05);
+    EXPECT_FALSE(mc()->AFKPopupPanel->activeSelf());
+    EXPECT_GE(mc()->lastActivityTime, 1.0f);
+    EXPECT_LE(mc()->lastActivityTime, 2.0f);
+    // Five seconds counted again: it comes back at the next check.
+    mc()->lastActivityTime = mc()->afkThreshold;
+    ASSERT_TRUE(stepUntil([&] { return mc()->AFKPopupPanel->activeSelf(); }, 70));
     EXPECT_EQ(hapticCount(HapticType::Vibrate), 2);
     // The next level hides it; the old level's check ends at its dialog.
     endLevel();
