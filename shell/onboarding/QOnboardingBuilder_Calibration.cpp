@@ -188,9 +188,8 @@ void QOnboardingBuilder::buildPlanLoading(QOnboardingManager& m, GameObject* cal
     m.suggestedWorkoutParent = suggestion->gameObject()->addComponent<CanvasGroup>();
     m.suggestedWorkoutParent->alpha = 0;
 
-    Image* frame = UI::panel(suggestion->gameObject(), "SuggestedWorkoutVideoContainer", P::ink, 24, OL::videoSize);
-    atTop(frame->rectTransform(), 40, OL::videoSize);
-    frame->raycastTarget = false;
+    RectTransform* frame = UI::object(suggestion->gameObject(), "SuggestedWorkoutVideoContainer", OL::videoSize);
+    atTop(frame, 40, OL::videoSize);
     auto* player = frame->gameObject()->addComponent<VideoPlayer>();
     RectTransform* pictureRt = UI::object(frame->gameObject(), "Picture");
     pictureRt->stretchToParent();

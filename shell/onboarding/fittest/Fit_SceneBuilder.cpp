@@ -94,7 +94,7 @@ void Fit_SceneBuilder::build(Scene&) {
     // The remember dialog: a band that fills in, the instruction and the target shapes.
     RectTransform* dialog = UI::object(root, "DialogContainer");
     dialog->stretchToParent();
-    Image* band = UI::image(dialog->gameObject(), "DialogBG", Color{1, 1, 1, 0.96f}, nullptr, OL::fitDialogSize);
+    Image* band = UI::image(dialog->gameObject(), "DialogBG", Color::rgba8(246, 247, 252), nullptr, OL::fitDialogSize);
     band->setType(ImageType::Filled);
     band->setFillMethod(FillMethod::Horizontal);
     band->setFillOrigin(0);
