@@ -24,16 +24,19 @@ SpritePtr QOnboardingArt::logoDisc() { return SpriteFactory::circle(kLogoPixels)
 SpritePtr QOnboardingArt::logoRing() { return SpriteFactory::ring(kLogoPixels, kLogoPixels / 14); }
 SpritePtr QOnboardingArt::logoLetter() { return SpriteFactory::text("Q", kLogoPixels / 2); }
 
-RectTransform* QOnboardingArt::logo(GameObject* parent, const std::string& name, float size, Color disc, Color mark) {
-    RectTransform* root = UI::object(parent, name, {size, size});
-    layer(root->gameObject(), "Disc", disc, logoDisc());
-    Image* ring = layer(root->gameObject(), "Ring", mark, logoRing());
-    ring->rectTransform()->setOffsetMin({size * 0.08f, size * 0.08f});
-    ring->rectTransform()->setOffsetMax({-size * 0.08f, -size * 0.08f});
-    Image* letter = layer(root->gameObject(), "Letter", mark, logoLetter());
-    letter->rectTransform()->setOffsetMin({size * 0.2f, size * 0.2f});
-    letter->rectTransform()->setOffsetMax({-size * 0.2f, -size * 0.2f});
-    return root;
+QOnboardingArt::Logo QOnboardingArt::logo(GameObject* parent, const std::string& name, float size, Color disc, Color mark) {
+    Logo l;
+    l.root = UI::object(parent, name, {size, size});
+    l.disc = layer(l.root->gameObject(), "Disc", disc, logoDisc());
+    auto inset = [size](Image* img, float share) {
+        img->rectTransform()->setOffsetMin({size * share, size * share});
+        img->rectTransform()->setOffsetMax({-size * share, -size * share});
+    };
+    l.ring = layer(l.root->gameObject(), "Ring", mark, logoRing());
+    inset(l.ring, 0.08f);
+    l.letter = layer(l.root->gameObject(), "Letter", mark, logoLetter());
+    inset(l.letter, 0.2f);
+    return l;
 }
 
 void QOnboardingArt::backdrop(GameObject* view) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 class QOnboardingArt {
@@ -14,9 +15,14 @@ public:
     static engine::SpritePtr logoRing();
     static engine::SpritePtr logoLetter();
 
-    // The logo under parent: disc, ring and letter in one object of size x size.
-    static engine::RectTransform* logo(engine::GameObject* parent, const std::string& name, float size, engine::Color disc,
-                                       engine::Color mark);
+    // The logo under parent: disc, ring and letter, layered in one object of size x size.
+    struct Logo {
+        engine::RectTransform* root = nullptr;
+        engine::Image* disc = nullptr;
+        engine::Image* ring = nullptr;
+        engine::Image* letter = nullptr;
+    };
+    static Logo logo(engine::GameObject* parent, const std::string& name, float size, engine::Color disc, engine::Color mark);
     // Soft circles behind a dark view's content.
     static void backdrop(engine::GameObject* view);
     // Rings round a star: the calibration's aim.

@@ -32,7 +32,7 @@ void QOnboardingBuilder::buildWelcomeView(QOnboardingManager& m, GameObject* roo
     RectTransform* intro = UI::object(v, "Intro");
     intro->stretchToParent();
     m.onboardingViewIntro = intro->gameObject()->addComponent<CanvasGroup>();
-    RectTransform* logo = QOnboardingArt::logo(intro->gameObject(), "Logo", OL::welcomeLogoSize, P::introAccent, P::white);
+    RectTransform* logo = QOnboardingArt::logo(intro->gameObject(), "Logo", OL::welcomeLogoSize, P::introAccent, P::white).root;
     atTop(logo, OL::welcomeLogoTop, {OL::welcomeLogoSize, OL::welcomeLogoSize});
     Text* name = label(intro->gameObject(), "AppName", "Quorvel", OL::welcomeNameSize, P::introText, TextAnchor::MiddleCenter,
                        {900, 140});

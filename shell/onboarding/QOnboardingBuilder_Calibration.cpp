@@ -145,30 +145,19 @@ void QOnboardingBuilder::buildPlanLoading(QOnboardingManager& m, GameObject* cal
     m.Calibration_ReadyToPlayView = v;
 
     // The logo: its ring and letter fill while the plan loads.
-    Image* disc = UI::image(v, "PlanLoadingLogo", P::primarySoft, QOnboardingArt::logoDisc(), {OL::planLogoSize, OL::planLogoSize});
-    atTop(disc->rectTransform(), OL::planLogoTop, {OL::planLogoSize, OL::planLogoSize});
-    disc->raycastTarget = false;
-    m.planIsLoadingBgLogo = disc;
-    Image* ring = UI::image(disc->gameObject(), "OuterRing", P::primary, QOnboardingArt::logoRing());
-    ring->rectTransform()->stretchToParent();
-    ring->rectTransform()->setOffsetMin({OL::planLogoSize * 0.08f, OL::planLogoSize * 0.08f});
-    ring->rectTransform()->setOffsetMax({-OL::planLogoSize * 0.08f, -OL::planLogoSize * 0.08f});
-    ring->setType(ImageType::Filled);
-    ring->setFillMethod(FillMethod::Radial360);
-    ring->setFillOrigin(2);
-    ring->setFillAmount(0);
-    ring->raycastTarget = false;
-    m.planIsLoadingLogoOuterRing = ring;
-    Image* letter = UI::image(disc->gameObject(), "Letter", P::primary, QOnboardingArt::logoLetter());
-    letter->rectTransform()->stretchToParent();
-    letter->rectTransform()->setOffsetMin({OL::planLogoSize * 0.2f, OL::planLogoSize * 0.2f});
-    letter->rectTransform()->setOffsetMax({-OL::planLogoSize * 0.2f, -OL::planLogoSize * 0.2f});
-    letter->setType(ImageType::Filled);
-    letter->setFillMethod(FillMethod::Vertical);
-    letter->setFillOrigin(0);
-    letter->setFillAmount(0);
-    letter->raycastTarget = false;
-    m.planIsLoadingLogoLetter = letter;
+    const QOnboardingArt::Logo logo = QOnboardingArt::logo(v, "PlanLoadingLogo", OL::planLogoSize, P::primarySoft, P::primary);
+    atTop(logo.root, OL::planLogoTop, {OL::planLogoSize, OL::planLogoSize});
+    logo.ring->setType(ImageType::Filled);
+    logo.ring->setFillMethod(FillMethod::Radial360);
+    logo.ring->setFillOrigin(2);
+    logo.ring->setFillAmount(0);
+    logo.letter->setType(ImageType::Filled);
+    logo.letter->setFillMethod(FillMethod::Vertical);
+    logo.letter->setFillOrigin(0);
+    logo.letter->setFillAmount(0);
+    m.planIsLoadingBgLogo = logo.disc;
+    m.planIsLoadingLogoOuterRing = logo.ring;
+    m.planIsLoadingLogoLetter = logo.letter;
 
     Text* title = fittedLabel(v, "ReadyToPlayTitle", "", OL::planTitleText, 40, Color::black(), TextAnchor::MiddleCenter,
                               OL::planTitleSize);

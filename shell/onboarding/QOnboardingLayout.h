@@ -85,7 +85,7 @@ struct QOnboardingLayout {
     static constexpr float fitSpawnXs[5] = {-432, -216, 0, 216, 432};
     static constexpr float fitTileHeight = 1920;
     static constexpr Vec2 fitDialogSize{1080, 760};
-    static constexpr float fitDialogShapesScale = 1.5f;  // of the dialog's row of targets
+    static constexpr float fitDialogShapesScale = 1.8f;  // of the dialog's row of targets
     static constexpr Vec2 fitPopUpSize{940, 320};
     static constexpr float fitPopUpY = 620;
 };
