@@ -12,6 +12,7 @@
 #include "games/GameScenes.h"
 #include "shell/QShellDevOpen.h"
 #include "shell/QShellMainScene.h"
+#include "shell/onboarding/fittest/Fit_SceneBuilder.h"
 #include "tests/core/demo/DemoTapGame.h"
 
 namespace quorvel::app {
@@ -33,6 +34,8 @@ void registerScenes(const SceneOptions& options) {
     // The demo game of the game framework: reachable with the developer launcher only.
     if (options.scene == DemoTapGame::kGameId) DemoTapGame::registerScene();
     registerGameScenes();
+    // The onboarding's fit test.
+    Fit_SceneBuilder::registerScene();
     // The physics sandbox: a developer scene of the launcher only.
     if (options.scene == kPhysicsSandboxAddress) registerPhysicsSandbox();
     SceneManager::registerAddress(QMainScene::kAddress, [options](Scene& scene) {

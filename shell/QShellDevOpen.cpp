@@ -12,6 +12,7 @@
 #include "core/catalogue/QGamePresetManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "shell/onboarding/QOnboardingManager.h"
 #include "shell/ui/QUIManager.h"
 
 using namespace engine;
@@ -19,12 +20,44 @@ using namespace engine;
 namespace {
 
 // What the part after "name:" names.
-enum class Id { None, Game, Workout };
+enum class Id { None, Game, Workout, Question };
 
 struct Target {
     const GameModel* game = nullptr;
     const WorkoutModel* workout = nullptr;
+    int question = 0;
 };
+
+constexpr int kQuestionCount = 4;
+
+// Runs fn on the onboarding, when there is one.
+void withOnboarding(const std::function<void(QOnboardingManager&)>& fn) {
+    if (QOnboardingManager* m = QManagers::QOBM.get()) fn(*m);
+    else Log::error("Developer option: no onboarding in the scene");
+}
+
+// The questions from the first panel, then on to panel n.
+void openQuestion(int n) {
+    withOnboarding([n](QOnboardingManager& m) {
+        m.createModels();
+        m.initPersonalizationView();
+        if (n <= 0) return;
+        m.currentQuestionIndex = n;
+        m.loadPersonalizationQuestion();
+    });
+}
+
+// The plan-loading sequence with the results of a player of middling speed and accuracy.
+void openPlanLoading(bool toTheEnd) {
+    withOnboarding([toTheEnd](QOnboardingManager& m) {
+        m.showCalibration();
+        m.prepareSuggestedWorkout({{0, 8}, {1, 6}, {2, 3}}, {{0, 2}, {1, 2}, {2, 7}}, {{0, 1.2f}, {1, 1.0f}, {2, 0.9f}});
+        m.onPlanLoadingView.raise();
+        if (!toTheEnd) return;
+        m.planLoadingLogoSequence.complete(true);
+        m.planLoadingMessageSequence.complete(true);
+    });
+}
 
 struct NamedView {
     std::string_view name;
@@ -32,8 +65,8 @@ struct NamedView {
     std::function<void(QUIManager&, const Target&)> open;
 };
 
-const std::array<NamedView, 10>& views() {
-    static const std::array<NamedView, 10> table{{
+const std::array<NamedView, 17>& views() {
+    static const std::array<NamedView, 17> table{{
         {"home", Id::None, [](QUIManager& ui, const Target&) { ui.onHomeButtonClicked(); }},
         {"games", Id::None, [](QUIManager& ui, const Target&) { ui.onGamesButtonClicked(); }},
         {"workouts", Id::None, [](QUIManager& ui, const Target&) { ui.onWorkoutsButtonClicked(); }},
@@ -48,6 +81,20 @@ const std::array<NamedView, 10>& views() {
         {"workout", Id::Workout, [](QUIManager& ui, const Target& t) { ui.activateWorkoutLandingViewModel(*t.workout); }},
         {"workout-info", Id::Workout, [](QUIManager& ui, const Target& t) { ui.activateWorkoutInfoViewModel(*t.workout); }},
         {"offline", Id::None, [](QUIManager& ui, const Target&) { ui.ControlOfflinePanel(true); }},
+        // The onboarding's views (no step flag is set by opening them).
+        {"welcome", Id::None, [](QUIManager&, const Target&) { withOnboarding([](QOnboardingManager& m) { m.showWelcomeView(); }); }},
+        {"questions", Id::None, [](QUIManager&, const Target&) { openQuestion(0); }},
+        {"question", Id::Question, [](QUIManager&, const Target& t) { openQuestion(t.question); }},
+        {"calibration", Id::None, [](QUIManager&, const Target&) { withOnboarding([](QOnboardingManager& m) { m.showCalibration(); }); }},
+        {"calibration-info", Id::None,
+         [](QUIManager&, const Target&) {
+             withOnboarding([](QOnboardingManager& m) {
+                 m.showCalibration();
+                 m.onCalibrationIntroNextButtonClicked();
+             });
+         }},
+        {"plan-loading", Id::None, [](QUIManager&, const Target&) { openPlanLoading(false); }},
+        {"suggestion", Id::None, [](QUIManager&, const Target&) { openPlanLoading(true); }},
     }};
     return table;
 }
@@ -78,6 +125,8 @@ std::optional<WorkoutModel> workoutOf(const std::string& id) {
 QShellDevOpen* QShellDevOpen::build(const std::string& view) {
     auto* c = GameObject::create("QShellDevOpen")->addComponent<QShellDevOpen>();
     c->view = view;
+    // A developer run leaves the onboarding closed (its views open by name) and marks no step.
+    if (QOnboardingManager* onboarding = QManagers::QOBM.get()) onboarding->keepViewsClosed = true;
     return c;
 }
 
@@ -88,7 +137,7 @@ bool QShellDevOpen::isKnownView(const std::string& view) {
 
 std::vector<std::string> QShellDevOpen::viewNames() {
     std::vector<std::string> out;
-    for (const auto& v : views()) out.push_back(std::string(v.name) + (v.id != Id::None ? ":ID" : ""));
+    for (const auto& v : views()) out.push_back(std::string(v.name) + (v.id == Id::Question ? ":N" : v.id != Id::None ? ":ID" : ""));
     return out;
 }
 
@@ -134,7 +183,15 @@ bool QShellDevOpen::open(const std::string& name) {
         Log::error("Developer option: no workout " + id + " in the catalogue");
         return false;
     }
+    int question = 0;
+    if (v->id == Id::Question) {
+        auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), question);
+        if (ec != std::errc() || end != id.data() + id.size() || question < 0 || question >= kQuestionCount) {
+            Log::error("Developer option: no question " + Log::escaped(id) + " (0 to 3)");
+            return false;
+        }
+    }
     Log::info("Developer option: opening " + name);
-    v->open(*ui, Target{game ? &*game : nullptr, workout ? &*workout : nullptr});
+    v->open(*ui, Target{game ? &*game : nullptr, workout ? &*workout : nullptr, question});
     return true;
 }

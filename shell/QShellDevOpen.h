@@ -5,8 +5,13 @@
 // has a user to save for.
 //
 // Views: home, games, workouts, lab, settings (the tabs), game-info:ID and how-to-play:ID
-// (ID a game id), workout:ID (the landing view) and workout-info:ID (ID a workoutID), and
-// offline.
+// (ID a game id), workout:ID (the landing view) and workout-info:ID (ID a workoutID),
+// offline, and the onboarding's: welcome, questions (the first panel), question:N (panel N,
+// 0 to 3), calibration (the intro), calibration-info, plan-loading (from its start, with the
+// results of a middling player) and suggestion (its end: the suggested workout).
+//
+// A developer run (this option or `--scene`) leaves the onboarding closed and sets no step's
+// flag: the onboarding's views open only by name.
 #include <string>
 #include <vector>
 
@@ -19,8 +24,8 @@ public:
 
     // Adds the option to the main scene being built.
     static QShellDevOpen* build(const std::string& view);
-    // Whether the option knows the view ("game-info:", "how-to-play:", "workout:" and
-    // "workout-info:" need an id).
+    // Whether the option knows the view ("game-info:", "how-to-play:", "workout:",
+    // "workout-info:" and "question:" need an id).
     static bool isKnownView(const std::string& view);
     // The views, for the command line's help.
     static std::vector<std::string> viewNames();

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/CanvasGroup.h"
 #include "shell/progress/QProgressBuilder.h"
+#include "shell/onboarding/QOnboardingBuilder.h"
 #include "shell/progress/QWorkoutManager.h"
 #include "shell/ui/QShellArt.h"
 #include "shell/ui/QShellBuildKit.h"
@@ -95,6 +96,7 @@ QUIManager* QShellSceneBuilder::build(Scene& scene) {
     ScrollRect* homeList = m->MainUIScrollRectsList.empty() ? nullptr : m->MainUIScrollRectsList.front().get();
     GameObject* homeContent = homeList && homeList->content ? homeList->content->gameObject() : nullptr;
     if (homeContent) buildHomeView(*m, homeContent);
+    buildTrainingSettingsPanel(*m, viewOf(eTabMenu::Settings));
 
     // The workout views lie under the game info and how-to-play views, which a workout
     // step opens over them.
@@ -109,6 +111,8 @@ QUIManager* QShellSceneBuilder::build(Scene& scene) {
     // The daily goal's streak bar heads the Home view's list; the badge pop-up lies over
     // every view.
     QProgressBuilder::build(homeContent, root, templates->gameObject());
+    // The onboarding lies over the shell's views until it is done.
+    QOnboardingBuilder::build(*m, root);
     buildTopBar(*m);
     return m;
 }

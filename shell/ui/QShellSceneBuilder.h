@@ -53,4 +53,6 @@ public:
     static void buildSurvey(QUIManager& m, engine::GameObject* parent);
     static void buildOfflinePanel(QUIManager& m, engine::GameObject* parent);
     static void buildStreakReportContainer(QUIManager& m, engine::GameObject* parent);
+    // The settings view's training settings panel (closed): its frame and the age dropdown.
+    static void buildTrainingSettingsPanel(QUIManager& m, engine::GameObject* settingsView);
 };

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
+#include "shell/onboarding/QOnboardingManager.h"
 #include "shell/progress/QBadgeManager.h"
 #include "shell/ui/TabButon.h"
 
@@ -220,9 +221,11 @@ void QUIManager::fadeInPlayButton(Button* button) {
 
 bool QUIManager::CheckIfWholeOnboardingCompleted() const {
     // Without an onboarding in the scene there is nothing to complete first.
-    if (!QManagers::QOBM) return true;
-    QUtils* utils = QManagers::QUTILS.get();
-    return utils && utils->checkPrefsForOnboarding(kWholeOnboardingFlag);
+    const QOnboardingManager* onboarding = QManagers::QOBM.get();
+    if (!onboarding) return true;
+    // A member who signed in from the welcome view has passed the onboarding without its
+    // last step: after a sign-out, the next start must offer the sign-in again.
+    return onboarding->CheckIfWholeOnboardingCompleted() || onboarding->CheckIfCalibrationDone();
 }
 
 void QUIManager::SetUserRegisteredBadgeEarned() {

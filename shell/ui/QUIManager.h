@@ -52,6 +52,7 @@ class GameSelectorController;
 class GameTagController;
 class GamesViewCategoryContainer;
 class HowToPlayViewController;
+class PersonalizationDropdownController;
 class TabButon;
 class WorkoutCategoryFilterButton;
 class WorkoutInfoViewIncludedGameController;
@@ -69,7 +70,6 @@ public:
     static constexpr float kViewFadeSeconds = 0.5f;
     static constexpr float kTabMoveSeconds = 0.2f;
     static constexpr float kPlayButtonFadeSeconds = 1.5f;
-    static constexpr const char* kWholeOnboardingFlag = "wholeOnboarding";
     // The sprite labels of the games' pictures, each sprite named by its game id.
     static constexpr const char* kGameCoversLabel = "GameCovers";
     static constexpr const char* kGameInfoCoversLabel = "GameInfoCovers";
@@ -167,6 +167,11 @@ public:
     R<engine::GameObject> steakWeeklyReportContainer;
     R<engine::Text> streakReportText;
     R<engine::Image> streakReportContinueButtonImage;
+
+    // ---- settings: the training settings panel (its age dropdown's options are the age
+    //      question's answers, in order; the onboarding reads the age group from it) ----
+    R<engine::GameObject> trainingSettingsPanel;
+    R<PersonalizationDropdownController> ageDropdown;
 
     // ---- life ----
     QUIManager();
@@ -269,6 +274,8 @@ public:
     void showStreakReport(int days);
 
     // ---- the account manager's view of the shell ----
+    // Whether a start without a stored user shows the sign-in panel: the onboarding is behind
+    // the user (its last step, or a member's sign-in from the welcome view).
     bool CheckIfWholeOnboardingCompleted() const;
     void SetUserRegisteredBadgeEarned();
     void ResetAllBadges();

@@ -12,11 +12,17 @@
 //       EXPECT_EQ(ui()->tabMenuLastState, eTabMenu::Games);
 //   }
 //
+// The onboarding is behind the user at the first start: the device holds the flags a member's
+// sign-in from the welcome view leaves ("onboarded", "personalization", "calibration"), so a
+// start without a stored user shows the sign-in panel. A fixture that tests the onboarding
+// empties presetOnboardingFlags in its constructor (a fresh install).
+//
 // Screen points are pixels from the bottom-left corner of the 540 x 960 screen, y up.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -55,7 +61,9 @@
 #include "services/analytics/EmbeddedAttribution.h"
 #include "services/auth/EmbeddedAuthService.h"
 #include "services/database/EmbeddedDatabase.h"
+#include "engine/prefs/Prefs.h"
 #include "shell/QShellMainScene.h"
+#include "shell/onboarding/fittest/Fit_SceneBuilder.h"
 #include "shell/progress/QBadgeManager.h"
 #include "shell/ui/QUIManager.h"
 #include "tests/core/demo/DemoTapGame.h"
@@ -109,6 +117,11 @@ protected:
     int64_t serverMs = kServerMs;
     int64_t deviceMs = kDeviceMs;
     int timeZoneMinutes = 0;
+    // Device flags set before the first start (see above).
+    std::vector<std::string> presetOnboardingFlags{"onboarded", "personalization", "calibration"};
+    // Runs after "Main" is built at each start, before its components wake (as the app's
+    // developer options are added).
+    std::function<void(engine::Scene&)> afterMainBuilt;
 
     // --- frames and input -----------------------------------------------------------------
     void step(int frames = 1) { rt->step(frames); }
@@ -240,6 +253,10 @@ private:
         engine::HeadlessOptions o;
         o.writableRoot = folder_;
         rt = std::make_unique<engine::HeadlessRuntime>(o);
+        if (!started_) {
+            started_ = true;
+            for (const auto& flag : presetOnboardingFlags) engine::Prefs::setInt(flag, 1);
+        }
         resetSeams();
         services::Backends::clear();
         engine::Haptics::clearHistory();
@@ -247,7 +264,11 @@ private:
             std::make_shared<services::EmbeddedAuthService>(services::EmbeddedAuthOptions::fromSettings().fastHashingForTests()));
         engine::SceneManager::clearRegistry();
         QLoadingScene::registerScene();
-        engine::SceneManager::registerAddress("Main", [](engine::Scene& s) { QShellMainScene::build(s); });
+        Fit_SceneBuilder::registerScene();
+        engine::SceneManager::registerAddress("Main", [this](engine::Scene& s) {
+            QShellMainScene::build(s);
+            if (afterMainBuilt) afterMainBuilt(s);
+        });
         engine::Scene* main = engine::SceneManager::loadAddressNow("Main");
         engine::SceneManager::setActiveScene(main);
         db_ = std::dynamic_pointer_cast<services::EmbeddedDatabase>(services::Backends::database());
@@ -268,6 +289,7 @@ private:
     }
 
     std::filesystem::path folder_;
+    bool started_ = false;
     std::shared_ptr<services::EmbeddedDatabase> db_;
     engine::ScriptedInput script_;
 };
