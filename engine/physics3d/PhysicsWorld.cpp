@@ -527,6 +527,9 @@ void World::syncPoses() {
             btTransform t = target.bt();
             if (!(rb.getWorldTransform() == t)) {
                 rb.setWorldTransform(t);
+                // Moved by its transform alone, the body teleports: the step reads no speed
+                // from the jump, so what it lands on is only pushed out, never struck.
+                if (!d.writeMove) rb.setInterpolationWorldTransform(t);
                 if (d.inWorld) world_->updateSingleAabb(&rb);
             }
         } else {
