@@ -19,6 +19,18 @@ void registerGameScenes() {
     games::scenes::Stock_It_Up();
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();
+// One include per game (kept sorted; each game adds its own line).
+// @game-includes
+#include "games/Math/Q14_SceneBuilder.h"
+#include "games/Ru_Dozu_Ro_Dadov/Q3_SceneBuilder.h"
+#include "games/Table_Tennis/Q55_SceneBuilder.h"
+
+void registerGameScenes() {
+    // One line per game (kept sorted; each game adds its own line).
+    // @game-registrations
+    Q14_SceneBuilder::registerScene();
+    Q3_SceneBuilder::registerScene();
+    Q55_SceneBuilder::registerScene();
 }
 
 namespace games {
