@@ -80,6 +80,14 @@ public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     float step = 0.02f;
 
+    // Whether m is one of this step's contacts of the continuous sweep (a fast body caught
+    // before it reached the surface it meets in the step).
+    bool isPredictive(const btPersistentManifold* m) const {
+        for (int i = 0; i < m_predictiveManifolds.size(); ++i)
+            if (m_predictiveManifolds[i] == m) return true;
+        return false;
+    }
+
 protected:
     void solveConstraints(btContactSolverInfo& info) override {
         int n = m_dispatcher1->getNumManifolds();
@@ -711,6 +719,9 @@ void World::collect() {
         if (np == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        // A contact of the continuous sweep holds the sweep's gap; the bodies met within the
+        // step when the solver pushed on it (the fast body bounced off the surface it reached).
+        const bool predictive = static_cast<const BounceWorld*>(world_.get())->isPredictive(m);
         // A manifold may hold points of several compound children: group them by collider pair.
         scratchPoints_.clear();
         for (int j = 0; j < np; ++j) {
@@ -719,13 +730,17 @@ void World::collect() {
             Collider* c1 = resolve(o1, p.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
             bool trigger = c0->isTrigger() || c1->isTrigger();
-            if (p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
+            const bool met = predictive && !trigger && p.getAppliedImpulse() > 0;
+            if (!met && p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
             bool zeroIsA = data(c0).serial < data(c1).serial;
             Collider* a = zeroIsA ? c0 : c1;
             Collider* b = zeroIsA ? c1 : c0;
             Vec3 nB = fromBt(p.m_normalWorldOnB);  // from body 1 towards body 0
-            RawContact rc{(fromBt(p.getPositionWorldOnA()) + fromBt(p.getPositionWorldOnB())) * 0.5f, zeroIsA ? nB : -nB,
-                          p.getDistance()};
+            // The sweep's point is the centre of its sphere where it reached body 1: the contact
+            // is on body 1's surface, a sphere radius back along the normal.
+            RawContact rc{met ? fromBt(p.getPositionWorldOnB()) - nB * o0->getCcdSweptSphereRadius()
+                              : (fromBt(p.getPositionWorldOnA()) + fromBt(p.getPositionWorldOnB())) * 0.5f,
+                          zeroIsA ? nB : -nB, met ? 0.0f : p.getDistance()};
             scratchPoints_.push_back({{PairKey{data(a).serial, data(b).serial}, a, b, trigger, 0, 0}, rc});
         }
         std::stable_sort(scratchPoints_.begin(), scratchPoints_.end(),

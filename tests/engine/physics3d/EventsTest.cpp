@@ -1,6 +1,7 @@
 // Trigger and collision callbacks: enter, stay and exit on both sides, kinematic bodies moved
 // by tweens, triggers without bodies moved by their transforms against static boxes made and
 // destroyed at run time, handlers that disable or destroy what they touch, layer switches.
+#include "engine/physics3d/PhysicMaterial.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Ease.h"
@@ -103,6 +104,31 @@ TEST_F(Events, ATriggerWithoutABodyMovedByItsTransformMeetsStaticBoxesMadeAndDes
     runSteps(2);
     EXPECT_EQ(houseLog->count("CollisionEnter houseC"), 0);
     (void)houseC;
+}
+
+TEST_F(Events, AFastBallCaughtByContinuousCollisionReportsEachBounce) {
+    // Fast enough that the sweep stops it short of the table: it bounces in the step without
+    // ever lying within the contact offset at a step's start, and must still be heard of.
+    BoxCollider* table = box("table", {0, -0.05f, 0}, {6, 0.1f, 6});
+    table->setSharedMaterial(std::make_shared<PhysicMaterial>(0.2f, 0.8f));
+    SphereCollider* ball = sphere("ball", {0, 1.5f, 0}, 0.15f);
+    ball->setSharedMaterial(std::make_shared<PhysicMaterial>(0.2f, 0.8f));
+    Rigidbody* rb = body(ball);
+    rb->setMass(0.1f);
+    rb->setCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    auto* rec = recorder(ball);
+    auto* tableRec = recorder(table);
+    step();
+    rb->setVelocity({2, -12, 0});
+    runSteps(20);
+    EXPECT_GT(rb->velocity().y, 0);  // bounced
+    EXPECT_EQ(rec->changes(), (Log{"CollisionEnter table", "CollisionExit table"}));
+    EXPECT_EQ(tableRec->changes(), (Log{"CollisionEnter ball", "CollisionExit ball"}));
+    ASSERT_EQ(rec->collisions.size(), 1u);
+    ASSERT_GE(rec->collisions[0].contactCount(), 1);
+    const ContactPoint& c = rec->collisions[0].getContact(0);
+    EXPECT_NEAR(c.point.y, 0, 0.03f);  // on the table's surface
+    EXPECT_NEAR(c.normal.y, 1, 1e-3f);  // from the table towards the ball
 }
 
 TEST_F(Events, KinematicAndTransformMovedBodiesCollideWithStaticCollidersAndEachOther) {
