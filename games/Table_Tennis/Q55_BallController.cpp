@@ -44,7 +44,7 @@ void Q55_BallController::onCollisionEnter(const Collision& collision) {
             if (collision.contactCount() > 0)
                 body->addForce(collision.getContact(0).normal * racket->velocity().length(), ForceMode::Impulse);
         }
-    } else if (Q55_OpponentController* o = opponent.get(); o && other == o->gameObject()) {
+    } else if (Q55_OpponentController* o = opponent.get(); o && o->isOpponent(other)) {
         OpponentHitBall(collision.contactCount() > 0 ? collision.getContact(0).point : transform()->position());
     }
     onBallCollided.raise(collision);

@@ -45,7 +45,7 @@ void Q55_MatchController::BallCollided(const Collision& collision) {
         lastHitter = SIDE::PLAYER;
         if (b) b->side = SIDE::OPPONENT;
         ballPlayerSideBounce = ballOpponentSideBounce = 0;
-    } else if (opp && other == opp->gameObject()) {
+    } else if (opp && opp->isOpponent(other)) {
         lastHitter = SIDE::OPPONENT;
         if (b) b->side = SIDE::PLAYER;
         ballPlayerSideBounce = ballOpponentSideBounce = 0;

@@ -18,6 +18,13 @@ void Q55_OpponentController::start() {
     }
 }
 
+bool Q55_OpponentController::isOpponent(const GameObject* o) const {
+    if (!o) return false;
+    if (o == gameObject()) return true;
+    const Transform* parent = o->transform()->parent();
+    return parent && parent == transform();
+}
+
 void Q55_OpponentController::update() {
     if (!canMove) return;
     Q55_BallController* b = ball.get();

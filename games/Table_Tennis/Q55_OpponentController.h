@@ -2,7 +2,9 @@
 // The Q55 opponent: while the ball is in play it runs after the ball within its box (x -3.5..3.5,
 // y 1..2.5, z minZ..8) at its own speed, and turns its paddle toward the middle of the table.
 // minZ is minZInactive except after a bounce on its half, when it may come forward to
-// minZActive (the level row's opponentZMovement). Its object's origin is the paddle's face.
+// minZActive (the level row's opponentZMovement). Its paddle, the part the ball meets, is a
+// child whose face stands a ball's radius behind the object's origin, so that the opponent
+// at the ball's place touches it.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -37,6 +39,8 @@ public:
     // Handler of the match's state changes: it moves only while the ball is in play.
     void ControlOpponentBehaviour(Q55::MATCH_STATE state) { canMove = state == Q55::MATCH_STATE::PLAYING; }
     void SetZRangeForOpponent(float minZForLevel) { minZActive = minZForLevel; }
+    // Whether a contact's object is the opponent (its own object or a part of it).
+    bool isOpponent(const engine::GameObject* o) const;
     void StartFollowingBall() { minZ = minZActive; }
     void StopFollowingBall() { minZ = minZInactive; }
 

@@ -49,14 +49,13 @@ MeshPtr racketMesh(const Q55_SceneBuilder::SceneData& d) {
                         box({0.16f, 0.2f, t * 1.4f}, {-(r - 0.02f), 0, 0}, d.woodColor)});
 }
 
-// The opponent's paddle: its face a ball's radius behind the object's origin, the handle
-// toward +x (its roll turns it toward the middle).
-MeshPtr paddleMesh(const Q55_SceneBuilder::SceneData& d, float faceOffset) {
+// The opponent's paddle about its own centre, the handle toward +x (its roll turns it
+// toward the middle).
+MeshPtr paddleMesh(const Q55_SceneBuilder::SceneData& d) {
     const Vec3 s = d.opponentSize;
-    const float cz = faceOffset + s.z * 0.5f;
-    return kit::joined({box({s.x, s.y, s.z * 0.4f}, {0, 0, cz - s.z * 0.3f}, d.opponentColor),
-                        box({s.x, s.y, s.z * 0.6f}, {0, 0, cz + s.z * 0.2f}, Color::rgba8(30, 30, 34)),
-                        box({0.55f, 0.2f, s.z * 0.8f}, {s.x * 0.5f + 0.26f, 0, cz}, d.woodColor)});
+    return kit::joined({box({s.x, s.y, s.z * 0.4f}, {0, 0, -s.z * 0.3f}, d.opponentColor),
+                        box({s.x, s.y, s.z * 0.6f}, {0, 0, s.z * 0.2f}, Color::rgba8(30, 30, 34)),
+                        box({0.55f, 0.2f, s.z * 0.8f}, {s.x * 0.5f + 0.26f, 0, 0}, d.woodColor)});
 }
 
 // The net in short pieces (so that it sorts well against the ball), with its top band and posts.
@@ -202,14 +201,14 @@ void Q55_SceneBuilder::build(Scene&) {
     playerController->tableTouchCollider = touchBox;
     playerController->rb = racketBody;
 
-    // Opponent.
-    const float faceOffset = d.ballRadius;
-    MeshRenderer* paddle = kit::meshObject(nullptr, "Opponent", paddleMesh(d, faceOffset), {.position = d.opponentStart, .sortingOrder = kPlayOrder});
-    GameObject* opponentObject = paddle->gameObject();
-    auto* paddleBox = opponentObject->addComponent<BoxCollider>();
-    paddleBox->setSize(d.opponentSize);
-    paddleBox->setCenter({0, 0, faceOffset + d.opponentSize.z * 0.5f});
-    auto* opponentBody = opponentObject->addComponent<Rigidbody>();
+    // Opponent: the paddle (its own kinematic body) stands behind the object's origin, its
+    // face a ball's radius away.
+    GameObject* opponentObject = GameObject::create("Opponent");
+    opponentObject->transform()->setPosition(d.opponentStart);
+    MeshRenderer* paddle = kit::meshObject(opponentObject, "Paddle", paddleMesh(d),
+                                           {.position = {0, 0, d.ballRadius + d.opponentSize.z * 0.5f}, .sortingOrder = kPlayOrder});
+    paddle->gameObject()->addComponent<BoxCollider>()->setSize(d.opponentSize);
+    auto* opponentBody = paddle->gameObject()->addComponent<Rigidbody>();
     opponentBody->setIsKinematic(true);
     opponentBody->setUseGravity(false);
     auto* opponent = opponentObject->addComponent<Q55_OpponentController>();
