@@ -719,8 +719,9 @@ void World::collect() {
         if (np == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
-        // A contact of the continuous sweep holds the sweep's gap; the bodies met within the
-        // step when the solver pushed on it (the fast body bounced off the surface it reached).
+        // A contact caught before the surfaces meet (by the continuous sweep, or a gap the
+        // step closes) holds that gap; the bodies met within the step when the solver pushed
+        // on it (one bounced off the other or was struck by it).
         const bool predictive = static_cast<const BounceWorld*>(world_.get())->isPredictive(m);
         // A manifold may hold points of several compound children: group them by collider pair.
         scratchPoints_.clear();
@@ -730,7 +731,7 @@ void World::collect() {
             Collider* c1 = resolve(o1, p.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
             bool trigger = c0->isTrigger() || c1->isTrigger();
-            const bool met = predictive && !trigger && p.getAppliedImpulse() > 0;
+            const bool met = !trigger && p.getAppliedImpulse() > 0;
             if (!met && p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
             bool zeroIsA = data(c0).serial < data(c1).serial;
             Collider* a = zeroIsA ? c0 : c1;
@@ -738,9 +739,9 @@ void World::collect() {
             Vec3 nB = fromBt(p.m_normalWorldOnB);  // from body 1 towards body 0
             // The sweep's point is the centre of its sphere where it reached body 1: the contact
             // is on body 1's surface, a sphere radius back along the normal.
-            RawContact rc{met ? fromBt(p.getPositionWorldOnB()) - nB * o0->getCcdSweptSphereRadius()
-                              : (fromBt(p.getPositionWorldOnA()) + fromBt(p.getPositionWorldOnB())) * 0.5f,
-                          zeroIsA ? nB : -nB, met ? 0.0f : p.getDistance()};
+            RawContact rc{predictive ? fromBt(p.getPositionWorldOnB()) - nB * o0->getCcdSweptSphereRadius()
+                                     : (fromBt(p.getPositionWorldOnA()) + fromBt(p.getPositionWorldOnB())) * 0.5f,
+                          zeroIsA ? nB : -nB, met ? std::min(p.getDistance(), 0.0f) : p.getDistance()};
             scratchPoints_.push_back({{PairKey{data(a).serial, data(b).serial}, a, b, trigger, 0, 0}, rc});
         }
         std::stable_sort(scratchPoints_.begin(), scratchPoints_.end(),

@@ -20,7 +20,8 @@ void Q55_CameraController::update() {
     const Vec3 ballPos = b->transform()->position();
     if (ballPos.z <= kFollowZ) {
         // Each such frame starts the move afresh from where the camera is.
-        if (camTween.isActive()) camTween.kill();
+        if (previousTween_.isActive()) previousTween_.kill();
+        previousTween_ = camTween;
         Transform* t = transform();
         camTween = tweenMove(t, pathPointFor(ballPos.x), kMoveSeconds).onUpdate([t] { t->lookAt(kLookAt); });
     }

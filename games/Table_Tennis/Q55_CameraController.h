@@ -26,4 +26,9 @@ public:
 
     // The path point for a ball at x: left third, middle, right third.
     const engine::Vec3& pathPointFor(float ballX) const;
+
+private:
+    // The move started the frame before: a new move takes its first step only in the frame
+    // after it is made, so the last one goes on for that step, then gives way.
+    engine::Tween previousTween_;
 };

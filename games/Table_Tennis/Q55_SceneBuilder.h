@@ -30,7 +30,7 @@ public:
         engine::Vec3 touchSize{9, 0.02f, 7};
         // Ball.
         float ballRadius = 0.15f;
-        float ballMass = 0.1f;
+        float ballMass = 1.0f;
         float ballBounciness = 0.85f;
         float ballFriction = 0.2f;
         engine::Vec3 ballStart{1, 2, -1.5f};  // floating, for the player's first serve
