@@ -131,6 +131,27 @@ TEST_F(Events, AFastBallCaughtByContinuousCollisionReportsEachBounce) {
     EXPECT_NEAR(c.normal.y, 1, 1e-3f);  // from the table towards the ball
 }
 
+TEST_F(Events, ABodyStruckBeforeTheSurfacesMeetReportsTheStroke) {
+    // A kinematic paddle pushed slowly into a still ball: the solver sends the ball off while a
+    // gap is still left, faster than the paddle follows, so they never lie within the contact
+    // offset at a step's start; the stroke is still heard of, once.
+    Physics::setGravity({0, 0, 0});
+    Rigidbody* paddle = body(box("paddle", {0, 0, -0.5f}, {1, 1, 0.1f}), true);
+    SphereCollider* ball = sphere("ball", {0, 0, 0}, 0.15f);
+    ball->setSharedMaterial(std::make_shared<PhysicMaterial>(0.2f, 0.8f));
+    Rigidbody* rb = body(ball);
+    auto* rec = recorder(ball);
+    step();
+    Vec3 p = paddle->position();
+    for (int i = 0; i < 20; ++i) {
+        p.z += 0.06f;  // 3 units a second
+        paddle->movePosition(p);
+        runSteps(1);
+    }
+    EXPECT_GT(rb->velocity().z, 3.0f);
+    EXPECT_EQ(rec->changes(), (Log{"CollisionEnter paddle", "CollisionExit paddle"}));
+}
+
 TEST_F(Events, KinematicAndTransformMovedBodiesCollideWithStaticCollidersAndEachOther) {
     BoxCollider* wall = box("wall", {0, 0, 0}, {1, 3, 3});
     auto* wallLog = recorder(wall);
