@@ -2,6 +2,7 @@
 // by tweens, triggers without bodies moved by their transforms against static boxes made and
 // destroyed at run time, handlers that disable or destroy what they touch, layer switches.
 #include "engine/physics3d/PhysicMaterial.h"
+#include "engine/render/Mesh.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Ease.h"
@@ -132,24 +133,38 @@ TEST_F(Events, AFastBallCaughtByContinuousCollisionReportsEachBounce) {
 }
 
 TEST_F(Events, ABodyStruckBeforeTheSurfacesMeetReportsTheStroke) {
-    // A kinematic paddle pushed slowly into a still ball: the solver sends the ball off while a
-    // gap is still left, faster than the paddle follows, so they never lie within the contact
-    // offset at a step's start; the stroke is still heard of, once.
+    // A kinematic paddle (a disc, its hull) pushed slowly into a still ball: the solver sends
+    // the ball off while a gap is still left, faster than the paddle follows, so they never
+    // lie within the contact offset at a step's start; the stroke is still heard of, once,
+    // whatever the gap the paddle starts from.
     Physics::setGravity({0, 0, 0});
-    Rigidbody* paddle = body(box("paddle", {0, 0, -0.5f}, {1, 1, 0.1f}), true);
-    SphereCollider* ball = sphere("ball", {0, 0, 0}, 0.15f);
-    ball->setSharedMaterial(std::make_shared<PhysicMaterial>(0.2f, 0.8f));
-    Rigidbody* rb = body(ball);
-    auto* rec = recorder(ball);
-    step();
-    Vec3 p = paddle->position();
-    for (int i = 0; i < 20; ++i) {
-        p.z += 0.06f;  // 3 units a second
-        paddle->movePosition(p);
-        runSteps(1);
+    int heard = 0;
+    for (int start = 0; start < 12; ++start) {
+        Engine::reset();
+        Physics::setGravity({0, 0, 0});
+        GameObject* disc = object("paddle", {0, 0, -0.5f - 0.005f * static_cast<float>(start)});
+        auto* mc = disc->addComponent<MeshCollider>();
+        mc->setConvex(true);
+        mc->setSharedMesh(Mesh::cylinder(0.6f, 0.1f, 16));
+        disc->transform()->setEulerAngles({90, 0, 0});
+        Rigidbody* paddle = body(mc, true);
+        SphereCollider* ball = sphere("ball", {0, 0, 0}, 0.15f);
+        ball->setSharedMaterial(std::make_shared<PhysicMaterial>(0.2f, 0.85f));
+        Rigidbody* rb = body(ball);
+        rb->setCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+        auto* rec = recorder(ball);
+        step();
+        Vec3 p = paddle->position();
+        for (int i = 0; i < 25; ++i) {
+            p.z += 0.03f;  // 1.5 units a second
+            paddle->movePosition(p);
+            runSteps(1);
+        }
+        EXPECT_GT(rb->velocity().z, 1.5f) << start;
+        EXPECT_EQ(rec->changes(), (Log{"CollisionEnter paddle", "CollisionExit paddle"})) << start;
+        heard += rec->count("CollisionEnter paddle");
     }
-    EXPECT_GT(rb->velocity().z, 3.0f);
-    EXPECT_EQ(rec->changes(), (Log{"CollisionEnter paddle", "CollisionExit paddle"}));
+    EXPECT_EQ(heard, 12);
 }
 
 TEST_F(Events, KinematicAndTransformMovedBodiesCollideWithStaticCollidersAndEachOther) {
