@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "games/Icy_Road/Q58_Floe.h"
 #include "games/Icy_Road/Q58_FloeLane.h"
+#include "games/Icy_Road/Q58_Friend.h"
 #include "games/Icy_Road/Q58_GameController.h"
 #include "games/Icy_Road/Q58_Player.h"
 #include "games/Icy_Road/Q58_SceneBuilder.h"
