@@ -91,9 +91,19 @@ MeshPtr penguinBody() {
 
 MeshPtr flipperMesh() { return ball(0.3f, {0, -0.28f, 0}, {0.28f, 1, 0.55f}, kBlack, 10, 6); }
 
+// The player's penguin wears a red scarf and a bobble hat, so that it reads from behind.
+MeshPtr scarfAndHat() {
+    const Color red = Color::rgba8(220, 48, 56), dark = Color::rgba8(170, 30, 40);
+    return kit::joined({kit::coloured(*kit::transformed(*Mesh::cylinder(0.36f, 0.14f, 16), {0, 1.02f, 0.02f}), red),
+                        box({0.16f, 0.42f, 0.07f}, {0.14f, 0.82f, -0.33f}, dark),
+                        kit::coloured(*kit::transformed(*Mesh::cylinder(0.24f, 0.22f, 14), {0, 1.55f, 0.0f}), red),
+                        ball(0.1f, {0, 1.72f, 0}, {1, 1, 1}, kWhite, 8, 5)});
+}
+
 // A penguin model under parent: "Model" (the body) with "FlipperL" and "FlipperR".
-GameObject* penguinModel(GameObject* parent, float yaw) {
-    MeshRenderer* body = kit::meshObject(parent, "Model", penguinBody(), {.eulerAngles = {0, yaw, 0}, .sortingOrder = kPenguinOrder});
+GameObject* penguinModel(GameObject* parent, float yaw, bool dressed = false) {
+    MeshRenderer* body = kit::meshObject(parent, "Model", dressed ? kit::joined({penguinBody(), scarfAndHat()}) : penguinBody(),
+                                         {.eulerAngles = {0, yaw, 0}, .sortingOrder = kPenguinOrder});
     GameObject* model = body->gameObject();
     kit::meshObject(model, "FlipperL", flipperMesh(), {.position = {-0.45f, 0.95f, 0}, .sortingOrder = kPenguinOrder});
     kit::meshObject(model, "FlipperR", flipperMesh(), {.position = {0.45f, 0.95f, 0}, .sortingOrder = kPenguinOrder});
@@ -192,7 +202,7 @@ BoxCollider* trigger(const std::string& name, Vec3 center, Vec3 size) {
 GameObject* finish(const Q58_SceneBuilder::SceneData& d) {
     BoxCollider* t = trigger("FinishCollider", {0, 0.25f, d.firstLaneZ + d.laneStep * 2}, {200, 2, 4});
     GameObject* go = t->gameObject();
-    kit::meshObject(go, "Line", kit::coloured(*Mesh::plane(1), Color::rgba8(255, 214, 60, 110)),
+    kit::meshObject(go, "Line", kit::coloured(*Mesh::plane(1), Color::rgba8(255, 222, 80, 170)),
                     {.position = {7, -0.2f, 0}, .scale = {140, 1, d.floeDepth + 0.8f}, .sortingOrder = kFinishLineOrder, .shaded = false});
     const float shoreNear = d.floeDepth * 0.5f + 1.2f;
     kit::meshObject(go, "Shore",
@@ -203,6 +213,22 @@ GameObject* finish(const Q58_SceneBuilder::SceneData& d) {
                     kit::joined({ball(2.2f, {7, 0.1f, shoreNear + 6}, {1, 0.75f, 1}, kWhite, 16, 10),
                                  ball(0.9f, {7, 0.1f, shoreNear + 4.1f}, {1, 1.1f, 0.8f}, Color::rgba8(60, 80, 110), 10, 6)}),
                     {.sortingOrder = kShoreOrder + 1});
+    // Icebergs on the far side: peaks of faceted ice standing out of the water.
+    auto berg = [&](Vec3 at, Vec3 size, float yaw, Color c) {
+        // A six-sided peak from the water line up.
+        auto m = std::make_shared<Mesh>();
+        m->vertices.push_back({0, 1, 0});
+        for (int i = 0; i < 6; ++i) {
+            const float a = static_cast<float>(i) * kPi / 3;
+            m->vertices.push_back({std::cos(a) * (i % 2 ? 0.8f : 1.0f), 0, std::sin(a)});
+        }
+        for (uint32_t i = 0; i < 6; ++i) m->triangles.insert(m->triangles.end(), {0, 1 + (i + 1) % 6, 1 + i});
+        return kit::coloured(*kit::transformed(*m, at, Quat::euler(0, yaw, 0), size), c);
+    };
+    kit::meshObject(go, "Icebergs",
+                    kit::joined({berg({-22, 0, shoreNear + 40}, {7, 6, 5}, 10, kWhite), berg({-13, 0, shoreNear + 50}, {4, 9, 4}, 35, d.snowSide),
+                                 berg({30, 0, shoreNear + 44}, {6, 5, 4}, 0, kWhite), berg({39, 0, shoreNear + 54}, {4, 10, 4}, 20, d.snowSide)}),
+                    {.sortingOrder = kShoreOrder - 1});
     for (float x : {-7.0f, 21.0f}) {
         const Color cloth = Color::rgba8(230, 60, 60);
         kit::meshObject(go, "Flag", kit::joined({box({0.15f, 3.6f, 0.15f}, {x, 1.5f, -0.5f}, Color::rgba8(90, 70, 60)),
@@ -312,7 +338,7 @@ void Q58_SceneBuilder::build(Scene&) {
     // The penguin: a kinematic body with its feet on a sphere at its origin.
     GameObject* penguin = GameObject::create("Penguin");
     penguin->transform()->setPosition(Q58_Player::startPos);
-    GameObject* model = penguinModel(penguin, 0);
+    GameObject* model = penguinModel(penguin, 0, true);
     model->transform()->setLocalPosition({0, -d.feetRadius, 0});
     auto* feet = penguin->addComponent<SphereCollider>();
     feet->setRadius(d.feetRadius);
