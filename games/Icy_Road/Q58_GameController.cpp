@@ -1,5 +1,7 @@
 #include "games/Icy_Road/Q58_GameController.h"
 
+#include <SDL_keycode.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/ui/UITweens.h"
 #include "games/Icy_Road/Q58_FloeLane.h"
 #include "games/Icy_Road/Q58_LevelConfigs.h"
@@ -169,7 +172,14 @@ void Q58_GameController::ControlLevel(bool isSuccessFull) {
     if (Q58_Player* p = player.get()) p->SetPlayer();
 }
 
-void Q58_GameController::update() { GameTimeCounter(); }
+void Q58_GameController::update() {
+    // On a desktop the arrow keys stand in for swipes (Space for a tap).
+    if (Input::getKeyDown(SDLK_UP) || Input::getKeyDown(SDLK_SPACE)) MoveForward();
+    else if (Input::getKeyDown(SDLK_DOWN)) MoveBackwards();
+    else if (Input::getKeyDown(SDLK_LEFT)) MoveLeft();
+    else if (Input::getKeyDown(SDLK_RIGHT)) MoveRight();
+    GameTimeCounter();
+}
 
 void Q58_GameController::GameTimeCounter() {
     if (!timerActive) return;

@@ -2,6 +2,8 @@
 // into the water or against a wall, crossing, and the level and counters that follow.
 #include <gtest/gtest.h>
 
+#include <SDL_keycode.h>
+
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -89,11 +91,20 @@ TEST_F(Q58PlayerTest, TapsAndSwipesOnTheScreenMoveThePenguin) {
     step(3);
     drag(c, c + Vec2{0, -300});
     EXPECT_FALSE(p.inAir);
+    // The arrow keys of a desktop do the same.
+    keyTap(SDLK_LEFT);
+    EXPECT_TRUE(p.inAir);
+    land(g);
+    EXPECT_NEAR(p.transform()->position().x, Q58_Player::startPos.x - 2, 1e-3f);
+    step(3);
+    keyTap(SDLK_DOWN);
+    EXPECT_FALSE(p.inAir);
     // A tap jumps ahead.
     tap(c);
     EXPECT_TRUE(p.inAir);
-    EXPECT_EQ(g->jumpCount, 3);
-    EXPECT_EQ(playedCount("Q58_PlayerJumped"), 3);
+    EXPECT_NEAR(p.transform()->position().x, Q58_Player::startPos.x - 2, 1e-3f);
+    EXPECT_EQ(g->jumpCount, 4);
+    EXPECT_EQ(playedCount("Q58_PlayerJumped"), 4);
 }
 
 TEST_F(Q58PlayerTest, APenguinOnADriftingFloeStaysOnItAndDriftsWithIt) {
