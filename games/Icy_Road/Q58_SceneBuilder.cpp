@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "games/GameScenes.h"
 #include "games/Icy_Road/Q58_Floe.h"
 #include "games/Icy_Road/Q58_FloeLane.h"
 #include "games/Icy_Road/Q58_Friend.h"
@@ -374,3 +375,5 @@ void Q58_SceneBuilder::build(Scene&) {
     white->raycastTarget = false;
     game->whiteBlocker = white;
 }
+
+void games::scenes::Icy_Road() { Q58_SceneBuilder::registerScene(); }

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "games/GameScenes.h"
 #include "games/Table_Tennis/Q55_BallController.h"
 #include "games/Table_Tennis/Q55_BallShadow.h"
 #include "games/Table_Tennis/Q55_CameraController.h"
@@ -300,3 +301,5 @@ void Q55_SceneBuilder::build(Scene&) {
     ui->playerServingText = playerServing;
     ui->opponentServingText = opponentServing;
 }
+
+void games::scenes::Table_Tennis() { Q55_SceneBuilder::registerScene(); }
