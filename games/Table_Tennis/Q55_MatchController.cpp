@@ -39,36 +39,37 @@ void Q55_MatchController::BallCollided(const Collision& collision) {
     if (opp) opp->minZ = opp->minZInactive;
     const GameObject* other = collision.gameObject.get();
     if (!other) return;
-    Q55_BallController* b = ball.get();
-
     if (other == player.get()) {
-        lastHitter = SIDE::PLAYER;
-        if (b) b->side = SIDE::OPPONENT;
-        ballPlayerSideBounce = ballOpponentSideBounce = 0;
+        stroke(SIDE::PLAYER);
     } else if (opp && opp->isOpponent(other)) {
-        lastHitter = SIDE::OPPONENT;
-        if (b) b->side = SIDE::PLAYER;
-        ballPlayerSideBounce = ballOpponentSideBounce = 0;
+        stroke(SIDE::OPPONENT);
     } else if (other == tablePlayerSide.get()) {
-        // One point per contact: a ball that has just decided a point judges nothing more.
-        if (lastHitter == SIDE::PLAYER) {
-            OnPointScored(SIDE::OPPONENT);
-            return;
-        }
-        ++ballPlayerSideBounce;
-        ballOpponentSideBounce = 0;
-        if (ballPlayerSideBounce == 2) OnPointScored(SIDE::OPPONENT);
+        bounceOnHalfOf(SIDE::PLAYER);
     } else if (other == tableOpponentSide.get()) {
-        if (lastHitter == SIDE::OPPONENT) {
-            OnPointScored(SIDE::PLAYER);
-            return;
-        }
-        ++ballOpponentSideBounce;
-        ballPlayerSideBounce = 0;
-        if (opp) opp->minZ = opp->minZActive;
-        if (ballOpponentSideBounce == 2) OnPointScored(SIDE::PLAYER);
+        // The opponent may come forward for a ball in its half.
+        if (bounceOnHalfOf(SIDE::OPPONENT) && opp) opp->minZ = opp->minZActive;
     }
     // The net has no rule of its own.
+}
+
+void Q55_MatchController::stroke(SIDE striker) {
+    lastHitter = striker;
+    if (Q55_BallController* b = ball.get()) b->side = other(striker);
+    ballPlayerSideBounce = ballOpponentSideBounce = 0;
+}
+
+bool Q55_MatchController::bounceOnHalfOf(SIDE owner) {
+    // One point per contact: a ball that has just decided a point judges nothing more.
+    if (lastHitter == owner) {
+        OnPointScored(other(owner));
+        return false;
+    }
+    int32_t& here = owner == SIDE::PLAYER ? ballPlayerSideBounce : ballOpponentSideBounce;
+    int32_t& there = owner == SIDE::PLAYER ? ballOpponentSideBounce : ballPlayerSideBounce;
+    ++here;
+    there = 0;
+    if (here == 2) OnPointScored(other(owner));
+    return true;
 }
 
 void Q55_MatchController::BallOutOfBounds() {

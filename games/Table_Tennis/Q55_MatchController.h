@@ -77,6 +77,11 @@ public:
     static Q55::SIDE other(Q55::SIDE side) { return side == Q55::SIDE::PLAYER ? Q55::SIDE::OPPONENT : Q55::SIDE::PLAYER; }
 
 private:
+    // A stroke by the striker: the other side strikes next; no bounce since.
+    void stroke(Q55::SIDE striker);
+    // A bounce on the owner's half: the owner's own ball, or its second bounce there, gives
+    // the point to the other side. False when the owner's own ball ended the point at once.
+    bool bounceOnHalfOf(Q55::SIDE owner);
     void showScores();
     void scheduleMatchEnd(bool playerWon);
 
