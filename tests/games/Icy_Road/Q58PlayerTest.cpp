@@ -192,7 +192,14 @@ TEST_F(Q58PlayerTest, TheLevelAfterCrossingsAndFallsStaysWithinItsRangeAndScores
     for (int i = 0; i < 3; ++i) g->ControlLevel(true);
     g->ControlLevel(false);
     EXPECT_EQ(g->level, 2);
-    ASSERT_TRUE(stepUntilGameOver(70));
+    // After the clock has run out, a crossing that ends changes nothing.
+    engine::Ref<Q58_GameController> live(g);
+    ASSERT_TRUE(rt->stepUntil([&] { return !live || live->playEnded(); }, 60 * 70));
+    ASSERT_TRUE(live);
+    g->ControlLevel(true);
+    EXPECT_EQ(g->levelsPlayedCount, 26);
+    EXPECT_EQ(g->level, 2);
+    ASSERT_TRUE(stepUntilGameOver(10));
     auto r = lastResult();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->level, 2);
@@ -200,12 +207,6 @@ TEST_F(Q58PlayerTest, TheLevelAfterCrossingsAndFallsStaysWithinItsRangeAndScores
     EXPECT_EQ(r->stat, 13);
     EXPECT_EQ(lastStats(Q58_GameController::kGameId),
               (IQRealtimeDB::StatData{{"levelsPassed", int32_t(13)}, {"levelsFailed", int32_t(13)}, {"jumpCount", int32_t(0)}}));
-    // After the end, a crossing changes nothing.
-    g = game<Q58_GameController>();
-    if (g) {
-        g->ControlLevel(true);
-        EXPECT_EQ(g->levelsPlayedCount, 26);
-    }
 }
 
 TEST_F(Q58PlayerTest, ACrossingRaisesTheLevelAndTheFriendsDance) {

@@ -137,9 +137,11 @@ TEST_F(Q55PlayTest, AWholeMatchWithABotOnTheRacket) {
     // Serves and rallies were returned by both sides.
     EXPECT_GT(playerStrokes, 20);
     EXPECT_GT(opponentStrokes, 10);
-    const int32_t longest = m.longestStreak, rally = m.opponentLongestStreak;
+    const int32_t longest = m.longestStreak, rally = m.opponentLongestStreak, sets = m.playerSet + m.opponentSet;
 
+    // The match and its scene are gone from here on.
     ASSERT_TRUE(stepUntilGameOver(10));
+    EXPECT_FALSE(g);
     EXPECT_EQ(ui().count("OnDisplayGameOverView"), 1);
     EXPECT_EQ(db().count("saveGameScore"), 1);
     auto r = lastResult();
@@ -156,7 +158,7 @@ TEST_F(Q55PlayTest, AWholeMatchWithABotOnTheRacket) {
                                               {"1-opponentLongestStreak", "Longest Losing Streak"}}));
     EXPECT_EQ(playedCount("Q55_GameCompleted"), 1);
     EXPECT_GT(playedCount("Q55_BallHit"), 20);
-    EXPECT_EQ(playedCount("Q55_SetCompleted"), m.playerSet + m.opponentSet);
+    EXPECT_EQ(playedCount("Q55_SetCompleted"), sets);
 }
 
 } // namespace
