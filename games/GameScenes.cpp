@@ -21,20 +21,6 @@ void registerGameScenes() {
     games::scenes::Table_Tennis();
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();
-// One include per game (kept sorted; each game adds its own line).
-// @game-includes
-#include "games/Icy_Road/Q58_SceneBuilder.h"
-#include "games/Math/Q14_SceneBuilder.h"
-#include "games/Ru_Dozu_Ro_Dadov/Q3_SceneBuilder.h"
-#include "games/Table_Tennis/Q55_SceneBuilder.h"
-
-void registerGameScenes() {
-    // One line per game (kept sorted; each game adds its own line).
-    // @game-registrations
-    Q14_SceneBuilder::registerScene();
-    Q3_SceneBuilder::registerScene();
-    Q55_SceneBuilder::registerScene();
-    Q58_SceneBuilder::registerScene();
 }
 
 namespace games {
