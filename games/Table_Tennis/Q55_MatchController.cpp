@@ -100,25 +100,17 @@ void Q55_MatchController::OnPointScored(SIDE scoredSide) {
 
 void Q55_MatchController::CalculateMatchScore(SIDE scoredSide) {
     Q55_MainController* main = mainController.get();
-    if (scoredSide == SIDE::PLAYER) {
-        Haptics::success();
-        if (main) main->playFxBySoundState(eQ55FxSoundStates::PLAYER_SCORED);
-        ++playerScore;
-        ++currentLongestStreak;
-        // The opponent's run is taken over (and reset) only when it is a new best.
-        if (opponentCurrentLongestStreak > opponentLongestStreak) {
-            opponentLongestStreak = opponentCurrentLongestStreak;
-            opponentCurrentLongestStreak = 0;
-        }
-    } else {
-        Haptics::failure();
-        if (main) main->playFxBySoundState(eQ55FxSoundStates::OPPONENT_SCORED);
-        ++opponentScore;
-        ++opponentCurrentLongestStreak;
-        if (currentLongestStreak > longestStreak) {
-            longestStreak = currentLongestStreak;
-            currentLongestStreak = 0;
-        }
+    const bool player = scoredSide == SIDE::PLAYER;
+    Haptics::play(player ? HapticType::Success : HapticType::Failure);
+    if (main) main->playFxBySoundState(player ? eQ55FxSoundStates::PLAYER_SCORED : eQ55FxSoundStates::OPPONENT_SCORED);
+    ++(player ? playerScore : opponentScore);
+    ++(player ? currentLongestStreak : opponentCurrentLongestStreak);
+    // The other side's run is taken over (and reset) only when it is a new best.
+    int32_t& otherRun = player ? opponentCurrentLongestStreak : currentLongestStreak;
+    int32_t& otherBest = player ? opponentLongestStreak : longestStreak;
+    if (otherRun > otherBest) {
+        otherBest = otherRun;
+        otherRun = 0;
     }
 
     auto wins = [](int32_t mine, int32_t theirs) { return mine >= kSetPoints && mine - theirs >= kSetLead; };
