@@ -3,22 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "engine/render/MeshFilter.h"
+#include "games/common/scene/SceneKit.h"
 
 using namespace engine;
 
 namespace games::scene {
 
 MeshRenderer* meshObject(GameObject* parent, const std::string& name, MeshPtr mesh, const MeshOptions& o) {
-    GameObject* go = GameObject::create(name, parent);
-    Transform* t = go->transform();
-    t->setLocalPosition(o.position);
+    MeshRenderer* r = worldMesh(parent, name, std::move(mesh), o.position, o.color, o.sortingOrder);
+    Transform* t = r->transform();
     t->setLocalEulerAngles(o.eulerAngles);
     t->setLocalScale(o.scale);
-    go->addComponent<MeshFilter>()->mesh = std::move(mesh);
-    auto* r = go->addComponent<MeshRenderer>();
-    r->material.color = o.color;
-    r->sortingOrder = o.sortingOrder;
     r->shaded = o.shaded;
     return r;
 }

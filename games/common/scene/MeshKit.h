@@ -30,7 +30,8 @@ struct MeshOptions {
     bool shaded = true;  // flat-shaded by the light; false: drawn in its colours as they are
 };
 
-// An object under parent (nullptr: a root of the scene being built) drawing mesh.
+// An object under parent (nullptr: a root of the scene being built) drawing mesh: the scene
+// kit's worldMesh, turned, scaled and shaded as asked.
 engine::MeshRenderer* meshObject(engine::GameObject* parent, const std::string& name, engine::MeshPtr mesh,
                                  const MeshOptions& options = {});
 
