@@ -11,12 +11,14 @@ void registerGameScenes() {
     games::scenes::Bid_Battle();
     games::scenes::Electro_Birds();
     games::scenes::Highway_Control();
+    games::scenes::Icy_Road();
     games::scenes::Math();
     games::scenes::Mini_Golf();
     games::scenes::Q41();
     games::scenes::Riroz_Avava();
     games::scenes::Ru_Dozu_Ro_Dadov();
     games::scenes::Stock_It_Up();
+    games::scenes::Table_Tennis();
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();
 }

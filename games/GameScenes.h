@@ -28,12 +28,14 @@ namespace games::scenes {
 void Bid_Battle();
 void Electro_Birds();
 void Highway_Control();
+void Icy_Road();
 void Math();
 void Mini_Golf();
 void Q41();  // prototypes/Q41, the launcher address "Q41"
 void Riroz_Avava();
 void Ru_Dozu_Ro_Dadov();
 void Stock_It_Up();
+void Table_Tennis();
 void Zevud_Eziroz();
 void Ziruz_Erozoro();
 } // namespace games::scenes

@@ -10,7 +10,8 @@
 //   onCollisionEnter / onCollisionStay / onCollisionExit (Collision)     neither is
 //
 // Enter comes in the first fixed step the two touch, stay in every later step they still do,
-// exit in the first step they no longer do. A pair ends (with exit, to the sides still there)
+// exit in the first step they no longer do. A fast body under continuous collision that
+// reaches a collider and bounces off it within one step touches it in that step. A pair ends (with exit, to the sides still there)
 // when a collider is disabled or deactivated or its layers stop colliding; a destroyed
 // collider ends its pairs without a callback. Two solid colliders without bodies never meet.
 #include <memory>

@@ -80,6 +80,14 @@ public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     float step = 0.02f;
 
+    // Whether m is one of this step's contacts of the continuous sweep (a fast body caught
+    // before it reached the surface it meets in the step).
+    bool isPredictive(const btPersistentManifold* m) const {
+        for (int i = 0; i < m_predictiveManifolds.size(); ++i)
+            if (m_predictiveManifolds[i] == m) return true;
+        return false;
+    }
+
 protected:
     void solveConstraints(btContactSolverInfo& info) override {
         int n = m_dispatcher1->getNumManifolds();
@@ -527,6 +535,9 @@ void World::syncPoses() {
             btTransform t = target.bt();
             if (!(rb.getWorldTransform() == t)) {
                 rb.setWorldTransform(t);
+                // Moved by its transform alone, the body teleports: the step reads no speed
+                // from the jump, so what it lands on is only pushed out, never struck.
+                if (!d.writeMove) rb.setInterpolationWorldTransform(t);
                 if (d.inWorld) world_->updateSingleAabb(&rb);
             }
         } else {
@@ -708,6 +719,10 @@ void World::collect() {
         if (np == 0) continue;
         const btCollisionObject* o0 = m->getBody0();
         const btCollisionObject* o1 = m->getBody1();
+        // A contact caught before the surfaces meet (by the continuous sweep, or a gap the
+        // step closes) holds that gap; the bodies met within the step when the solver pushed
+        // on it (one bounced off the other or was struck by it).
+        const bool predictive = static_cast<const BounceWorld*>(world_.get())->isPredictive(m);
         // A manifold may hold points of several compound children: group them by collider pair.
         scratchPoints_.clear();
         for (int j = 0; j < np; ++j) {
@@ -716,13 +731,17 @@ void World::collect() {
             Collider* c1 = resolve(o1, p.m_index1);
             if (!c0 || !c1 || c0 == c1) continue;
             bool trigger = c0->isTrigger() || c1->isTrigger();
-            if (p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
+            const bool met = !trigger && p.getAppliedImpulse() > 0;
+            if (!met && p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
             bool zeroIsA = data(c0).serial < data(c1).serial;
             Collider* a = zeroIsA ? c0 : c1;
             Collider* b = zeroIsA ? c1 : c0;
             Vec3 nB = fromBt(p.m_normalWorldOnB);  // from body 1 towards body 0
-            RawContact rc{(fromBt(p.getPositionWorldOnA()) + fromBt(p.getPositionWorldOnB())) * 0.5f, zeroIsA ? nB : -nB,
-                          p.getDistance()};
+            // The sweep's point is the centre of its sphere where it reached body 1: the contact
+            // is on body 1's surface, a sphere radius back along the normal.
+            RawContact rc{predictive ? fromBt(p.getPositionWorldOnB()) - nB * o0->getCcdSweptSphereRadius()
+                                     : (fromBt(p.getPositionWorldOnA()) + fromBt(p.getPositionWorldOnB())) * 0.5f,
+                          zeroIsA ? nB : -nB, met ? std::min(p.getDistance(), 0.0f) : p.getDistance()};
             scratchPoints_.push_back({{PairKey{data(a).serial, data(b).serial}, a, b, trigger, 0, 0}, rc});
         }
         std::stable_sort(scratchPoints_.begin(), scratchPoints_.end(),

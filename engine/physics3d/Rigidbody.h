@@ -3,7 +3,10 @@
 // make its shape. A dynamic body moves under gravity, forces and contacts and writes its pose
 // into the transform after each fixed step; a kinematic body follows its transform (or
 // movePosition / moveRotation) and pushes dynamic bodies without being pushed. Setting the
-// transform of a dynamic body teleports it, keeping its velocity.
+// transform of a dynamic body teleports it, keeping its velocity; setting the transform of a
+// kinematic body teleports it too: it has no velocity from that jump and only pushes out
+// what it lands in, whereas movePosition / moveRotation sweep it there at the speed of the
+// move.
 //
 // Units: mass in kg, velocity in units per second, angular velocity in radians per second,
 // drag as the original engine has it (speed divided by 1 + drag * step each step).

@@ -109,6 +109,31 @@ TEST_F(Bodies, KinematicMovePositionPushesAndReportsItsVelocity) {
     EXPECT_GT(ball->transform()->position().x, 1.2f + 0.2f);  // pushed along
 }
 
+TEST_F(Bodies, KinematicBodySetByItsTransformTeleportsWithoutStrikingWhatItLandsOn) {
+    // One jump of 0.5 in one step onto a still ball, once by the transform and once as a
+    // physics move: the move strikes the ball at its own speed (25 units per second), the
+    // teleport only pushes it out of the overlap.
+    auto run = [&](bool physicsMove, float& ballSpeed, float& moverSpeed) {
+        Engine::reset();
+        Physics::setGravity({0, 0, 0});
+        Rigidbody* mover = body(box("mover", {0, 0, 0}, {1, 1, 1}), true);
+        Rigidbody* ball = body(sphere("ball", {1.2f, 0, 0}, 0.25f));
+        runSteps(2);
+        if (physicsMove) mover->movePosition({0.5f, 0, 0});
+        else mover->transform()->setPosition({0.5f, 0, 0});
+        runSteps(1);
+        moverSpeed = mover->velocity().length();
+        ballSpeed = ball->velocity().length();
+    };
+    float struck = 0, moved = 0, pushed = 0, teleported = 0;
+    run(true, struck, moved);
+    run(false, pushed, teleported);
+    EXPECT_NEAR(moved, 25.0f, 1e-2f);
+    EXPECT_GT(struck, 20.0f);
+    EXPECT_EQ(teleported, 0.0f);
+    EXPECT_LT(pushed, 3.0f);
+}
+
 TEST_F(Bodies, BallBouncesToTheHeightItsBouncinessGives) {
     auto bouncy = std::make_shared<PhysicMaterial>(0.2f, 0.8f);
     BoxCollider* table = box("table", {0, -0.05f, 0}, {4, 0.1f, 4});

@@ -1,6 +1,8 @@
 // Trigger and collision callbacks: enter, stay and exit on both sides, kinematic bodies moved
 // by tweens, triggers without bodies moved by their transforms against static boxes made and
 // destroyed at run time, handlers that disable or destroy what they touch, layer switches.
+#include "engine/physics3d/PhysicMaterial.h"
+#include "engine/render/Mesh.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Ease.h"
@@ -103,6 +105,66 @@ TEST_F(Events, ATriggerWithoutABodyMovedByItsTransformMeetsStaticBoxesMadeAndDes
     runSteps(2);
     EXPECT_EQ(houseLog->count("CollisionEnter houseC"), 0);
     (void)houseC;
+}
+
+TEST_F(Events, AFastBallCaughtByContinuousCollisionReportsEachBounce) {
+    // Fast enough that the sweep stops it short of the table: it bounces in the step without
+    // ever lying within the contact offset at a step's start, and must still be heard of.
+    BoxCollider* table = box("table", {0, -0.05f, 0}, {6, 0.1f, 6});
+    table->setSharedMaterial(std::make_shared<PhysicMaterial>(0.2f, 0.8f));
+    SphereCollider* ball = sphere("ball", {0, 1.5f, 0}, 0.15f);
+    ball->setSharedMaterial(std::make_shared<PhysicMaterial>(0.2f, 0.8f));
+    Rigidbody* rb = body(ball);
+    rb->setMass(0.1f);
+    rb->setCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    auto* rec = recorder(ball);
+    auto* tableRec = recorder(table);
+    step();
+    rb->setVelocity({2, -12, 0});
+    runSteps(20);
+    EXPECT_GT(rb->velocity().y, 0);  // bounced
+    EXPECT_EQ(rec->changes(), (Log{"CollisionEnter table", "CollisionExit table"}));
+    EXPECT_EQ(tableRec->changes(), (Log{"CollisionEnter ball", "CollisionExit ball"}));
+    ASSERT_EQ(rec->collisions.size(), 1u);
+    ASSERT_GE(rec->collisions[0].contactCount(), 1);
+    const ContactPoint& c = rec->collisions[0].getContact(0);
+    EXPECT_NEAR(c.point.y, 0, 0.03f);  // on the table's surface
+    EXPECT_NEAR(c.normal.y, 1, 1e-3f);  // from the table towards the ball
+}
+
+TEST_F(Events, ABodyStruckBeforeTheSurfacesMeetReportsTheStroke) {
+    // A kinematic paddle (a disc, its hull) pushed slowly into a still ball: the solver sends
+    // the ball off while a gap is still left, faster than the paddle follows, so they never
+    // lie within the contact offset at a step's start; the stroke is still heard of, once,
+    // whatever the gap the paddle starts from.
+    Physics::setGravity({0, 0, 0});
+    int heard = 0;
+    for (int start = 0; start < 12; ++start) {
+        Engine::reset();
+        Physics::setGravity({0, 0, 0});
+        GameObject* disc = object("paddle", {0, 0, -0.5f - 0.005f * static_cast<float>(start)});
+        auto* mc = disc->addComponent<MeshCollider>();
+        mc->setConvex(true);
+        mc->setSharedMesh(Mesh::cylinder(0.6f, 0.1f, 16));
+        disc->transform()->setEulerAngles({90, 0, 0});
+        Rigidbody* paddle = body(mc, true);
+        SphereCollider* ball = sphere("ball", {0, 0, 0}, 0.15f);
+        ball->setSharedMaterial(std::make_shared<PhysicMaterial>(0.2f, 0.85f));
+        Rigidbody* rb = body(ball);
+        rb->setCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+        auto* rec = recorder(ball);
+        step();
+        Vec3 p = paddle->position();
+        for (int i = 0; i < 25; ++i) {
+            p.z += 0.03f;  // 1.5 units a second
+            paddle->movePosition(p);
+            runSteps(1);
+        }
+        EXPECT_GT(rb->velocity().z, 1.5f) << start;
+        EXPECT_EQ(rec->changes(), (Log{"CollisionEnter paddle", "CollisionExit paddle"})) << start;
+        heard += rec->count("CollisionEnter paddle");
+    }
+    EXPECT_EQ(heard, 12);
 }
 
 TEST_F(Events, KinematicAndTransformMovedBodiesCollideWithStaticCollidersAndEachOther) {
