@@ -19,6 +19,7 @@ void registerGameScenes() {
     games::scenes::Stock_It_Up();
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();
+    games::scenes::Zoda_Zu_Dodi();
 }
 
 namespace games {

@@ -36,6 +36,7 @@ void Ru_Dozu_Ro_Dadov();
 void Stock_It_Up();
 void Zevud_Eziroz();
 void Ziruz_Erozoro();
+void Zoda_Zu_Dodi();
 } // namespace games::scenes
 
 namespace games {
