@@ -177,7 +177,7 @@ SpritePtr ZodaZuDodiArt::halo() {
     return paintedSprite("Q87_Halo", 200, 270, [](Painter& p, float w, float h) {
         for (int i = 0; i < 8; ++i) {
             const float in = static_cast<float>(i) * 6;
-            p.roundedRect({in, in, w - 2 * in, h - 2 * in}, 40 - in * 0.5f, Color{1, 0.86f, 0.3f, 0.09f});
+            p.roundedRect({in, in, w - 2 * in, h - 2 * in}, 40 - in * 0.5f, Color{1, 0.84f, 0.25f, 0.16f});
         }
     });
 }
@@ -367,13 +367,7 @@ SpritePtr ZodaZuDodiArt::marker() {
 // --- the interface --------------------------------------------------------------------------
 
 SpritePtr ZodaZuDodiArt::frostedPane() {
-    return paintedSprite("Q87_Frost", 64, 64, [](Painter& p, float w, float h) {
-        p.roundedRect({0, 0, w, h}, 0, Color{0.86f, 0.92f, 0.98f, 0.72f});
-        for (int i = 0; i < 24; ++i) {
-            const float x = static_cast<float>((i * 37) % 64), y = static_cast<float>((i * 23) % 64);
-            p.circle({x, y}, 3, Color{1, 1, 1, 0.12f});
-        }
-    });
+    return paintedSprite("Q87_Frost", 16, 16, [](Painter& p, float, float) { p.clear(Color{0.86f, 0.92f, 0.98f, 0.72f}); });
 }
 
 } // namespace Quorvel_ZodaZuDodi

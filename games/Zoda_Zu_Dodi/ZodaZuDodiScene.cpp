@@ -18,6 +18,7 @@
 #include "engine/render/SpriteFactory.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
@@ -199,6 +200,16 @@ Scale* scaleAt(GameObject* parent, Vec2 pos, float turn, const LineTemplates& li
 
 // --- controls and gauges -------------------------------------------------------------------
 
+// A label in the world centred at a local position of parent.
+Text* worldText(GameObject* parent, const char* name, const std::string& text, Vec2 pos, Vec2 size, int fontSize, Color color,
+                Camera* camera) {
+    GameObject* holder = GameObject::create(name, parent);
+    holder->transform()->setLocalPosition({pos.x, pos.y, 0});
+    Text* t = games::scene::worldLabel(holder, "Label", text, size, fontSize, color, camera, kPartOrder + 2);
+    t->setBold(true);
+    return t;
+}
+
 SpriteRenderer* led(GameObject* parent, Vec3 pos) {
     return worldSprite(parent, "Led", SpriteFactory::circle(64), {.position = pos, .size = {0.24f, 0.24f}, .color = kLed, .sortingOrder = kTopOrder});
 }
@@ -206,6 +217,7 @@ SpriteRenderer* led(GameObject* parent, Vec3 pos) {
 ServiceButton* buildKnob(GameObject* service, const ServicePoint& p, const LineTemplates& up) {
     GameObject* go = GameObject::create("Knob", service);
     go->transform()->setLocalPosition({Data::kKnobCenter.x, Data::kKnobCenter.y, 0});
+    go->transform()->setLocalScale({Data::kKnobSize, Data::kKnobSize, 1});
     auto* knob = go->addComponent<CircularServiceButton>();
     go->addComponent<CircleCollider2D>()->setRadius(Data::kKnobReach);
     picture(go, "Base", Art::knobBase(), {}, kPartOrder);
@@ -246,9 +258,12 @@ ServiceButton* buildSlider(GameObject* service, const ServicePoint& p, bool vert
 }
 
 ServiceGauge* buildNeedle(GameObject* service) {
-    picture(service, "Dial", Art::dial("E", "F"), {Data::kDialCenter.x, Data::kDialCenter.y, 0}, kPartOrder);
-    GameObject* pivot = GameObject::create("Needle", service);
-    pivot->transform()->setLocalPosition({Data::kDialCenter.x, Data::kDialCenter.y + Data::kDialPivotOffset, 0});
+    GameObject* dial = GameObject::create("Dial", service);
+    dial->transform()->setLocalPosition({Data::kDialCenter.x, Data::kDialCenter.y, 0});
+    dial->transform()->setLocalScale({Data::kDialSize, Data::kDialSize, 1});
+    picture(dial, "Face", Art::dial("E", "F"), {}, kPartOrder);
+    GameObject* pivot = GameObject::create("Needle", dial);
+    pivot->transform()->setLocalPosition({0, Data::kDialPivotOffset, 0});
     auto* gauge = pivot->addComponent<CircularServiceGauge>();
     picture(pivot, "Pointer", Art::needle(), {0, Data::kNeedleHubOffset, 0}, kPartOrder + 2);
     return gauge;
@@ -256,15 +271,11 @@ ServiceGauge* buildNeedle(GameObject* service) {
 
 ServiceGauge* buildDigits(GameObject* service, Camera* camera) {
     picture(service, "Screen", Art::screen(), {Data::kScreenCenter.x, Data::kScreenCenter.y, 0}, kPartOrder);
-    GameObject* go = GameObject::create("Digits", service);
-    go->transform()->setLocalPosition({Data::kScreenCenter.x - 0.25f, Data::kScreenCenter.y, 0});
-    auto* gauge = go->addComponent<DigitServiceGauge>();
-    Text* number = games::scene::worldLabel(go, "Number", "0", {2.0f, 1.6f}, 120, kLed, camera, kPartOrder + 2);
-    number->setBold(true);
+    auto* gauge = service->addComponent<DigitServiceGauge>();
+    Text* number = worldText(service, "Digits", "0", {Data::kScreenCenter.x - 0.3f, Data::kScreenCenter.y}, {2.0f, 1.6f}, 120, kLed, camera);
     number->setAlignment(TextAnchor::MiddleRight);
     gauge->_text = number;
-    Text* percent = games::scene::worldLabel(service, "Percent", "%", {0.8f, 0.8f}, 64, kLed, camera, kPartOrder + 2);
-    percent->transform()->setLocalPosition({Data::kScreenCenter.x + 1.05f, Data::kScreenCenter.y - 0.12f, 0});
+    worldText(service, "Percent", "%", {Data::kScreenCenter.x + 1.0f, Data::kScreenCenter.y - 0.1f}, {0.8f, 0.8f}, 64, kLed, camera);
     picture(service, "Battery", Art::battery(), {Data::kBatteryCenter.x, Data::kBatteryCenter.y, 0}, kPartOrder);
     return gauge;
 }
@@ -309,9 +320,7 @@ ServiceBehaviour* buildService(GameObject* parent, const ServicePoint& p, size_t
     service->_serviceText = p.text;
     // The machine's glow on the forecourt, and the console's title.
     picture(go, "Halo", Art::halo(), {Data::kMachineX[index], Data::kMachineY, 0}, kHaloOrder);
-    Text* title = games::scene::worldLabel(go, "Title", p.title, {8, 0.8f}, 60, Color::white(), camera, kPartOrder + 2);
-    title->setBold(true);
-    title->transform()->setLocalPosition({0, Data::kTitleY, 0});
+    worldText(go, "Title", p.title, {0, Data::kTitleY}, {8, 0.8f}, 60, Color::white(), camera);
     switch (p.control) {
     case Control::Knob: service->_serviceButton = buildKnob(go, p, up); break;
     case Control::Vertical: service->_serviceButton = buildSlider<VerticalServiceButton>(go, p, true, down); break;
@@ -429,12 +438,16 @@ void build(Scene&) {
     auto* input = GameObject::create("Input")->addComponent<Quorvel_InputController::InputController>();
     Canvas* canvas = games::scene::gameCanvas("ZodaCanvas");
     GameObject* root = canvas->gameObject();
-    lb::LevelSceneKit::inputArea(root, input);
+    EventTrigger* area = lb::LevelSceneKit::inputArea(root, input);
+    // The controls follow the finger from its first move, as a slider of the interface does.
+    area->on(EventTriggerType::InitializePotentialDrag).add(input, [](BaseEventData& e) {
+        if (e.isPointerData()) static_cast<PointerEventData&>(e).useDragThreshold = false;
+    });
 
     GameObject* levelObject = GameObject::create("Level");
     auto* level = levelObject->addComponent<LevelBehaviour>();
 
-    Image* timePill = UI::panel(root, "TimePanel", Color{0.08f, 0.1f, 0.16f, 0.6f}, 30, {300, 72});
+    Image* timePill = UI::panel(root, "TimePanel", Color{0.08f, 0.1f, 0.16f, 0.6f}, 30, Data::kTimeSize);
     timePill->raycastTarget = false;
     timePill->rectTransform()->setAnchoredPosition(Data::kTimePosition);
     level->_timerText = lb::LevelSceneKit::timerLabel(timePill->gameObject(), {0, 0}, 48);

@@ -56,11 +56,13 @@ struct ZodaZuDodiSceneData {
     static constexpr float kBigLineWidth = 0.075f, kSmallLineWidth = 0.045f;
 
     // The knob and the needle (petrol and diesel).
-    static constexpr engine::Vec2 kKnobCenter{-2.4f, -4.75f};
-    static constexpr float kKnobReach = 1.85f;       // the collider's radius
+    static constexpr engine::Vec2 kKnobCenter{-2.45f, -4.75f};
+    static constexpr float kKnobSize = 1.3f;         // the knob's drawn scale
+    static constexpr float kKnobReach = 1.85f;       // the collider's radius (before the scale)
     static constexpr float kKnobScaleRadius = 1.38f;
     static constexpr float kKnobScaleAngle = 270;
-    static constexpr engine::Vec2 kDialCenter{2.55f, -4.3f};
+    static constexpr engine::Vec2 kDialCenter{2.6f, -4.4f};
+    static constexpr float kDialSize = 1.2f;
     static constexpr float kDialPivotOffset = -0.7f;  // the needle's pivot below the dial's centre
     static constexpr float kNeedleHubOffset = 0.51f;
 
@@ -84,8 +86,9 @@ struct ZodaZuDodiSceneData {
     static constexpr float kMarkerY = 0.5f;            // above the strip
 
     // --- the interface (reference units) -------------------------------------------------
-    static constexpr engine::Vec2 kTimePosition{0, 752};
-    static constexpr engine::Vec2 kCardCenter{0, 582};
+    static constexpr engine::Vec2 kTimePosition{0, 754};
+    static constexpr engine::Vec2 kTimeSize{300, 64};
+    static constexpr engine::Vec2 kCardCenter{0, 560};
     static constexpr engine::Vec2 kCardSize{1000, 300};
     static constexpr float kOperandWidth = 200;
     static constexpr engine::Vec2 kSubmitPosition{0, -842};
