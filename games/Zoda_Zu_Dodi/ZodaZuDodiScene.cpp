@@ -296,7 +296,8 @@ ServiceGauge* buildPressure(GameObject* service) {
 // console's face hides it.
 ServiceGauge* buildTank(GameObject* service) {
     const Vec2 c = Data::kTankCenter;
-    plain(service, "TankBack", Color::rgba8(26, 30, 40), {c.x, c.y, 0}, Data::kTankSize - Vec2{0.1f, 0.1f}, kPartOrder);
+    worldSprite(service, "TankBack", SpriteFactory::roundedRect(24),
+                {.position = {c.x, c.y, 0}, .size = Data::kTankSize - Vec2{0.16f, 0.16f}, .color = Color::rgba8(26, 30, 40), .sortingOrder = kPartOrder});
     GameObject* go = GameObject::create("Water", service);
     go->transform()->setLocalPosition({c.x, c.y, 0});
     auto* gauge = go->addComponent<LinearServiceGauge>();

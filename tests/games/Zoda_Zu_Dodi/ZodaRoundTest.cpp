@@ -254,6 +254,11 @@ TEST_F(ZodaRoundTest, AWholeRoundPlayedWithDragsRightWrongAndATimeOut) {
     ASSERT_TRUE(rt->stepUntil([&] { return gameUi->_skipButton->activeInHierarchy(); }, 900));
     tap(screenPointOf(gameUi->_skipButton.get()));
     ASSERT_TRUE(manager()->introEnded());
+    // The theme came with the intro sound and stays; the round brings the ambient loop.
+    auto* audio = game<AudioController>();
+    EXPECT_TRUE(audio->_themeSource->isPlaying());
+    EXPECT_TRUE(audio->_ambientSource->isPlaying());
+    EXPECT_FALSE(audio->_introSource->isPlaying());
 
     LevelBehaviour* l = level();
     int questions = 0, rights = 0, wrongs = 0, timeOuts = 0, trueCount = 0;
