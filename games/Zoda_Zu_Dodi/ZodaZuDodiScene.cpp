@@ -418,17 +418,10 @@ void build(Scene&) {
     // --- sounds --------------------------------------------------------------------------
     GameObject* audioObject = GameObject::create("Audio");
     auto* audio = audioObject->addComponent<AudioController>();
-    auto source = [audioObject](const char* name, const char* clip, float volume, bool loop) {
-        auto* s = GameObject::create(name, audioObject)->addComponent<AudioSource>();
-        if (clip) s->setClip(AudioClip::forKey(clip));
-        s->setVolume(volume);
-        s->setLoop(loop);
-        return s;
-    };
-    audio->_themeSource = source("Theme", "Zoda_Theme", 0.35f, true);
-    audio->_introSource = source("Intro", "Zoda_IntroMelody", 0.8f, false);
-    audio->_ambientSource = source("Ambient", "Zoda_AmbientTraffic", 0.3f, true);
-    audio->_fxSource = source("Fx", nullptr, 1, false);
+    audio->_themeSource = lb::LevelSceneKit::audioSource(audioObject, "Theme", "Zoda_Theme", 0.35f, true);
+    audio->_introSource = lb::LevelSceneKit::audioSource(audioObject, "Intro", "Zoda_IntroMelody", 0.8f, false);
+    audio->_ambientSource = lb::LevelSceneKit::audioSource(audioObject, "Ambient", "Zoda_AmbientTraffic", 0.3f, true);
+    audio->_fxSource = lb::LevelSceneKit::audioSource(audioObject, "Fx", nullptr, 1, false);
     audio->_audioFxData = {{AudioFxType::Success, AudioClip::forKey("Zoda_Success")},
                            {AudioFxType::Fail, AudioClip::forKey("Zoda_Fail")},
                            {AudioFxType::Tick, AudioClip::forKey("Zoda_Tick")},
