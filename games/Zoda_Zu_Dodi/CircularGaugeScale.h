@@ -10,7 +10,8 @@ public:
     float _radius = 0.2f;
     float angle = 60;
 
-    void SetScale(int32_t denominator) override;
+protected:
+    void PlaceLine(engine::Transform& line, int32_t j, int32_t denominator) const override;
 };
 
 } // namespace Quorvel_ZodaZuDodi

@@ -12,10 +12,14 @@ int32_t GaugeScale::MajorStep(int32_t denominator) {
     return denominator;
 }
 
-void GaugeScale::SetScale(int32_t) {
+void GaugeScale::SetScale(int32_t denominator) {
     for (const Ref<LineRenderer>& line : Lines)
         if (LineRenderer* l = line.get()) GameObject::destroy(l->gameObject());
     Lines.clear();
+    if (denominator < 1) return;
+    const int32_t step = MajorStep(denominator);
+    for (int32_t j = 0; j <= denominator; ++j)
+        if (LineRenderer* line = MakeLine(j, step)) PlaceLine(*line->transform(), j, denominator);
 }
 
 LineRenderer* GaugeScale::MakeLine(int32_t j, int32_t majorStep) {

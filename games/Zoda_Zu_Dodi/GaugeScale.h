@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 
 namespace Quorvel_ZodaZuDodi {
@@ -26,11 +27,15 @@ public:
 
     static int32_t MajorStep(int32_t denominator);
 
-    // Destroys and forgets the lines, then (in the members) draws the new ones; nothing is
-    // drawn for a denominator below 1.
-    virtual void SetScale(int32_t denominator);
+    // Destroys and forgets the lines, then draws the new ones, each placed by the member;
+    // nothing is drawn for a denominator below 1.
+    void SetScale(int32_t denominator);
 
 protected:
+    // Puts tick j of denominator ticks in its place (local to the scale).
+    virtual void PlaceLine(engine::Transform& line, int32_t j, int32_t denominator) const = 0;
+
+private:
     // A line for tick j of the major step's multiples or not, as a child of this scale.
     engine::LineRenderer* MakeLine(int32_t j, int32_t majorStep);
 };

@@ -1,20 +1,12 @@
 #pragma once
-// The horizontal slider: its value places the handle between _minPos and _maxPos along its
-// parent's x axis; a drag puts it at the tick nearest the finger (halves to even).
-#include "engine/core/Object.h"
-#include "engine/core/Transform.h"
-#include "games/Zoda_Zu_Dodi/ServiceButton.h"
+// The horizontal slider: the handle moves along its parent's x axis.
+#include "games/Zoda_Zu_Dodi/SliderServiceButton.h"
 
 namespace Quorvel_ZodaZuDodi {
 
-class HorizontalServiceButton : public ServiceButton {
+class HorizontalServiceButton : public SliderServiceButton {
 public:
-    float _minPos = -0.5f;
-    float _maxPos = 0.5f;
-    engine::Ref<engine::Transform> _position;  // what moves
-
-    void setValue(float value) override;
-    void OnDrag(const engine::PointerEventData& eventData) override;
+    HorizontalServiceButton() : SliderServiceButton(0) {}
 };
 
 } // namespace Quorvel_ZodaZuDodi

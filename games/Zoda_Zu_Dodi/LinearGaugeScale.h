@@ -9,7 +9,8 @@ class LinearGaugeScale : public GaugeScale {
 public:
     float _length = 4;
 
-    void SetScale(int32_t denominator) override;
+protected:
+    void PlaceLine(engine::Transform& line, int32_t j, int32_t denominator) const override;
 };
 
 } // namespace Quorvel_ZodaZuDodi

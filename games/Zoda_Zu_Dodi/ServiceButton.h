@@ -36,11 +36,6 @@ public:
 protected:
     // The camera the controls see the finger through: the game's main camera.
     static engine::Camera* Camera();
-    // A slider's value for a finger at a screen point: the point in the world (depth 0),
-    // taken into the space of this control's parent, read along axis (0 x, 1 y) between
-    // minPos and maxPos and snapped to the nearest tick, halves to even. The current value
-    // without a camera.
-    float SliderValueAt(engine::Vec2 screen, int axis, float minPos, float maxPos) const;
 
     float _value = 0;
     int32_t _ticks = 12;

@@ -321,16 +321,11 @@ TEST_F(ZodaRoundTest, AWholeRoundPlayedWithDragsRightWrongAndATimeOut) {
     EXPECT_EQ(result->level, expectedLevel);
     EXPECT_EQ(result->stat, rights);
     EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
-    auto stats = lastStats(GameManager::kGameId);
-    ASSERT_EQ(stats.size(), 2u);
-    EXPECT_EQ(stats[0].first, "numberOfCorrectAnswers");
-    EXPECT_EQ(std::get<int32_t>(stats[0].second), rights);
-    EXPECT_EQ(stats[1].first, "numberOfWrongAnswers");
-    EXPECT_EQ(std::get<int32_t>(stats[1].second), wrongs);
-    auto descriptions = lastStatDescriptions(GameManager::kGameId);
-    ASSERT_EQ(descriptions.size(), 2u);
-    EXPECT_EQ(descriptions[0], (std::pair<std::string, std::string>{"0-numberOfCorrectAnswers", "Number of correct answers"}));
-    EXPECT_EQ(descriptions[1], (std::pair<std::string, std::string>{"1-numberOfWrongAnswers", "Number of wrong answers"}));
+    const IQRealtimeDB::StatData stats{{"numberOfCorrectAnswers", int32_t(rights)}, {"numberOfWrongAnswers", int32_t(wrongs)}};
+    EXPECT_EQ(lastStats(GameManager::kGameId), stats);
+    const IQRealtimeDB::StatDescriptions descriptions{{"0-numberOfCorrectAnswers", "Number of correct answers"},
+                                                      {"1-numberOfWrongAnswers", "Number of wrong answers"}};
+    EXPECT_EQ(lastStatDescriptions(GameManager::kGameId), descriptions);
     EXPECT_FALSE(GameManager::Instance);
     EXPECT_FALSE(gameScene(GameManager::kGameId));
 }
