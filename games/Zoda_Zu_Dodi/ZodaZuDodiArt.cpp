@@ -341,7 +341,6 @@ SpritePtr ZodaZuDodiArt::tank() {
     return paintedSprite("Q87_Tank", 220, 400, [](Painter& p, float w, float h) {
         p.roundedRectOutline({4, 4, w - 8, h - 8}, 30, 10, Color::rgba8(210, 222, 236));
         p.roundedRect({26, 30, 12, h - 60}, 6, Color{1, 1, 1, 0.35f});
-        for (int i = 1; i < 4; ++i) p.line({w - 44, h * i / 4.0f}, {w - 14, h * i / 4.0f}, 4, Color::rgba8(210, 222, 236));
     });
 }
 
