@@ -21,6 +21,7 @@ void registerGameScenes() {
     games::scenes::Table_Tennis();
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();
+    games::scenes::Zoda_Zu_Dodi();
 }
 
 namespace games {

@@ -38,6 +38,7 @@ void Stock_It_Up();
 void Table_Tennis();
 void Zevud_Eziroz();
 void Ziruz_Erozoro();
+void Zoda_Zu_Dodi();
 } // namespace games::scenes
 
 namespace games {

@@ -127,6 +127,11 @@ void LevelGameManager::FinishPlay(float formulaScore, const IQRealtimeDB::StatDa
     startRoutine(GameOverRoutine());
 }
 
+std::string LevelGameManager::LocalizedText(const std::string& key, const std::string& fallback) const {
+    auto it = LocalizationData.find(key);
+    return it != LocalizationData.end() ? it->second : fallback;
+}
+
 void LevelGameManager::RecordStatValues(const IQRealtimeDB::StatData& values) {
     games::recordStats(gameScoreViewModel, values, statDescriptions);
 }

@@ -58,6 +58,9 @@ public:
     // Whether the game-over wait has started.
     bool gameOverRoutineRunning() const { return _isGameOverRoutineRunning; }
 
+    // A text of the game's table, or the fallback when the table lacks it.
+    std::string LocalizedText(const std::string& key, const std::string& fallback) const;
+
 protected:
     // The end of the play, with the game's score formula (clamped and rounded up by
     // options.score) and its statistics in their order.

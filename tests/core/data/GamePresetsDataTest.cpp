@@ -65,6 +65,7 @@ const std::map<std::string, std::vector<std::string>> kSceneTableKeys = {
     {"Riroz_Avava", {"correctMoves"}},
     {"Zevud_Eziroz", {"morseHint"}},
     {"Ziruz_Erozoro", {"time"}},
+    {"Zoda_Zu_Dodi", {"submit"}},
     {"Rodada_Dovo", {"getReady"}},
     {"Darozov_Irave", {"getReady", "nextWave"}},
     {"Doz_Aza", {"star"}},
