@@ -16,6 +16,7 @@ void registerGameScenes() {
     games::scenes::Mini_Golf();
     games::scenes::Q41();
     games::scenes::Riroz_Avava();
+    games::scenes::Rodada_Dovo();
     games::scenes::Ru_Dozu_Ro_Dadov();
     games::scenes::Stock_It_Up();
     games::scenes::Table_Tennis();

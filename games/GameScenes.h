@@ -33,6 +33,7 @@ void Math();
 void Mini_Golf();
 void Q41();  // prototypes/Q41, the launcher address "Q41"
 void Riroz_Avava();
+void Rodada_Dovo();
 void Ru_Dozu_Ro_Dadov();
 void Stock_It_Up();
 void Table_Tennis();
