@@ -8,7 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "games/Rodada_Dovo/Q27_MazeGenerator.h"
 #include "games/common/scene/TimerTexts.h"
 
@@ -17,11 +18,11 @@ using Q27::eQ27FxSoundStates;
 
 namespace {
 
-// The banner enters from below and stops in the middle of the view.
+// The banner enters from 30 world units below the middle of the view and stops there. It is
+// drawn on the interface, above the buttons, so the world's distance is taken to the
+// interface's 1920 reference units across the camera's view height.
 constexpr float kBannerStartY = -30;
-// The orthographic size the banner is drawn for; it is scaled to the camera's.
-constexpr float kBannerReferenceSize = 16;
-constexpr float kBannerZ = -1;
+constexpr float kReferenceHeight = 1920;
 
 struct TutorialRow {
     float rivalSpeed;
@@ -95,11 +96,17 @@ void Q27_GameController::getReadyTween() {
         invoke(kBannerSeconds, [this] { nextLevel(); });
         return;
     }
-    const float scale = c ? c->orthographicSize / kBannerReferenceSize : 1;
-    banner->transform()->setLocalScale({scale, scale, 1});
-    banner->transform()->setPosition({0, kBannerStartY, kBannerZ});
+    RectTransform* rt = RectTransform::of(banner);
+    if (!rt) {
+        invoke(kBannerSeconds, [this] { nextLevel(); });
+        return;
+    }
+    const float unitsPerWorldUnit = c && c->orthographicSize > 0 ? kReferenceHeight / (2 * c->orthographicSize) : 60;
+    rt->setAnchoredPosition({0, kBannerStartY * unitsPerWorldUnit});
     banner->setActive(true);
-    banner_ = tweenMoveY(banner->transform(), 0, kBannerSeconds).bindTo(this).onComplete([this] { nextLevel(); });
+    banner_ = Tweens::toAxis(rt, &RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition, 1, 0.0f, kBannerSeconds)
+                  .bindTo(this)
+                  .onComplete([this] { nextLevel(); });
 }
 
 int32_t Q27_GameController::lossLimitAt(int32_t level) const {

@@ -381,6 +381,7 @@ void Q27_MazeGenerator::levelCompleted(bool won) {
 }
 
 void Q27_MazeGenerator::clearLevel() {
+    if (GameObject* indicator = AngleIndicator.get()) indicator->setActive(false);
     if (Image* result = levelCompleteIndicator.get()) {
         result->setSprite(nullptr);
         result->setEnabled(false);

@@ -48,7 +48,7 @@ using SceneData = Q27_SceneBuilder::SceneData;
 
 // Sorting orders of the world.
 constexpr int kFloorOrder = 0, kWallOrder = 2, kMarkerOrder = 2, kTrailOrder = 3, kTargetOrder = 4, kMotionTrailOrder = 5,
-              kRivalOrder = 6, kRunnerOrder = 7, kDustOrder = 8, kStarsOrder = 9, kBannerOrder = 20;
+              kRivalOrder = 6, kRunnerOrder = 7, kDustOrder = 8, kStarsOrder = 9;
 constexpr float kWalkCycle = 2;  // seconds of one walking cycle (two frames) at animator speed 1
 
 const Q27_SceneBuilder::SceneData& data() { return Q27_SceneBuilder::sceneData(); }
@@ -249,16 +249,6 @@ void Q27_SceneBuilder::build(Scene&) {
         return makeMaze(parent, camRef.get(), angleRef.get());
     };
 
-    // The "Get Ready" banner (it rises into the middle of the view before every round).
-    GameObject* banner = GameObject::create("GetReadyIndicator");
-    kit::worldSprite(banner, "Panel", SpriteFactory::roundedRect(30),
-                     {.size = d.bannerSize, .color = Color::rgba8(246, 146, 40), .sortingOrder = kBannerOrder});
-    Text* bannerText = kit::worldLabel(banner, "Text", "", d.bannerSize, d.bannerFontSize, Color::white(), cam, kBannerOrder + 1);
-    bannerText->setBold(true);
-    banner->setActive(false);
-    game->getReadyIndicator = banner;
-    game->getReadyText = bannerText;
-
     // The interface: the round's result in the middle, the direction buttons at the bottom.
     Canvas* canvas = kit::gameCanvas("Q27_Canvas");
     GameObject* root = canvas->gameObject();
@@ -277,6 +267,16 @@ void Q27_SceneBuilder::build(Scene&) {
     directionButton<Q27_RightButton>(group, "RightButton", {s, 0}, 0, SDLK_RIGHT, game);
     directionButton<Q27_DownButton>(group, "DownButton", {0, -s}, -90, SDLK_DOWN, game);
     game->joystick = group;
+
+    // The "Get Ready" banner: it rises into the middle of the view before every round, above
+    // the buttons.
+    Image* banner = UI::panel(root, "GetReadyIndicator", Color::rgba8(246, 146, 40), 40, d.bannerSize);
+    banner->raycastTarget = false;
+    Text* bannerText = kit::label(banner->gameObject(), "Text", "", d.bannerFontSize, Color::white(), {0, 0}, d.bannerSize);
+    bannerText->setBold(true);
+    banner->gameObject()->setActive(false);
+    game->getReadyIndicator = banner->gameObject();
+    game->getReadyText = bannerText;
 }
 
 void games::scenes::Rodada_Dovo() { Q27_SceneBuilder::registerScene(); }

@@ -20,9 +20,9 @@ public:
         float targetSize = 1.5f;
         float trailWidth = 0.28f;
         float upMarkerSize = 1.3f;
-        engine::Vec2 bannerSize{11, 2.8f};
-        int bannerFontSize = 150;      // reference units of the banner's world label
-        float resultSize = 320;        // reference units
+        engine::Vec2 bannerSize{660, 170};  // reference units of the interface
+        int bannerFontSize = 96;
+        float resultSize = 250;
         engine::Vec2 buttonsAt{0, -680};
         float buttonSize = 170;
         float buttonSpacing = 152;     // from the cross's centre
