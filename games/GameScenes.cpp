@@ -9,6 +9,7 @@ void registerGameScenes() {
     // One line per game (kept sorted; each game adds its own line).
     // @game-registrations
     games::scenes::Bid_Battle();
+    games::scenes::Doz_Aza();
     games::scenes::Electro_Birds();
     games::scenes::Highway_Control();
     games::scenes::Icy_Road();

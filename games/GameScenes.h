@@ -26,6 +26,7 @@ void registerGameScenes();
 namespace games::scenes {
 // @game-declarations
 void Bid_Battle();
+void Doz_Aza();
 void Electro_Birds();
 void Highway_Control();
 void Icy_Road();
