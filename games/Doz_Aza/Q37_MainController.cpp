@@ -101,34 +101,31 @@ Vec3 Q37_MainController::spawnPoint() const {
     return {p.x + sx * static_cast<float>(r), p.y + sy * static_cast<float>(r), 0};
 }
 
+template <class T>
+T* Q37_MainController::spawn(const std::function<T*(GameObject*)>& make) {
+    T* made = make ? make(cloneParent.get()) : nullptr;
+    if (!made) return nullptr;
+    made->transform()->setPosition(spawnPoint());
+    made->mc = this;
+    made->player = plane;
+    return made;
+}
+
 void Q37_MainController::spawnMissile() {
-    Q37_Missile* m = missileInstance ? missileInstance(cloneParent.get()) : nullptr;
-    if (!m) return;
-    m->transform()->setPosition(spawnPoint());
-    m->mc = this;
-    m->player = plane;
-    activeMissiles.emplace_back(m);
-    ++numberOfMissilesSpawnedTotal;
+    if (Q37_Missile* m = spawn(missileInstance)) {
+        activeMissiles.emplace_back(m);
+        ++numberOfMissilesSpawnedTotal;
+    }
 }
 
 void Q37_MainController::spawnRocket() {
-    Q37_Rocket* r = rocketInstance ? rocketInstance(cloneParent.get()) : nullptr;
-    if (!r) return;
-    r->transform()->setPosition(spawnPoint());
-    r->mc = this;
-    r->player = plane;
-    activeRockets.emplace_back(r);
+    if (Q37_Rocket* r = spawn(rocketInstance)) activeRockets.emplace_back(r);
 }
 
 void Q37_MainController::spawnCollectible() {
     if (collectibles.empty()) return;
     const auto& make = collectibles[static_cast<size_t>(Random::range(0, static_cast<int>(collectibles.size())))];
-    Q37Collectible* c = make ? make(cloneParent.get()) : nullptr;
-    if (!c) return;
-    c->transform()->setPosition(spawnPoint());
-    c->mc = this;
-    c->player = plane;
-    activeCollectibles.emplace_back(c);
+    if (Q37Collectible* c = spawn(make)) activeCollectibles.emplace_back(c);
 }
 
 void Q37_MainController::fixedUpdate() { steerMissiles(); }

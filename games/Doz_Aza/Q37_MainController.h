@@ -135,6 +135,9 @@ private:
     void StartGame();
     void taskDone();
     void askTask();
+    // One of a template's objects at a fresh spawn point, given the controller and the plane.
+    template <class T>
+    T* spawn(const std::function<T*(engine::GameObject*)>& make);
     void spawnMissile();
     void spawnRocket();
     void spawnCollectible();

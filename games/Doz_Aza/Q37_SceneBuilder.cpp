@@ -110,34 +110,33 @@ Q37Collectible* powerUp(GameObject* parent, const char* name, Icon icon) {
     return c;
 }
 
-Q37_Missile* makeMissile(GameObject* parent) {
-    const SceneData& d = data();
-    SpriteRenderer* sr = kit::worldSprite(parent, "Missile", Q37_Art::missile(), {.size = d.missileSize, .sortingOrder = kMissileOrder});
+// An enemy: its picture, a kinematic body moved by its transform and a box collider.
+template <class E>
+E* enemy(GameObject* parent, const char* name, SpritePtr picture, Vec2 size, Vec2 collider, int order) {
+    SpriteRenderer* sr = kit::worldSprite(parent, name, std::move(picture), {.size = size, .sortingOrder = order});
     GameObject* go = sr->gameObject();
     auto* body = go->addComponent<Rigidbody2D>();
     body->setBodyType(RigidbodyType2D::Kinematic);
     body->setGravityScale(0);
-    auto* box = go->addComponent<BoxCollider2D>();
-    box->setSize(d.missileCollider);
-    auto* m = go->addComponent<Q37_Missile>();
-    m->spriteRenderer = sr;
-    m->bc = box;
-    m->trail = trail(go, "Trail", {d.missileSize.x * 0.5f, 0, 0}, 0.5f, 0.22f, Color::rgba8(240, 240, 244, 170));
+    go->addComponent<BoxCollider2D>()->setSize(collider);
+    auto* e = go->addComponent<E>();
+    e->spriteRenderer = sr;
+    return e;
+}
+
+Q37_Missile* makeMissile(GameObject* parent) {
+    const SceneData& d = data();
+    auto* m = enemy<Q37_Missile>(parent, "Missile", Q37_Art::missile(), d.missileSize, d.missileCollider, kMissileOrder);
+    m->bc = m->gameObject()->getComponent<BoxCollider2D>();
+    m->trail = trail(m->gameObject(), "Trail", {d.missileSize.x * 0.5f, 0, 0}, 0.5f, 0.22f, Color::rgba8(240, 240, 244, 170));
     return m;
 }
 
 Q37_Rocket* makeRocket(GameObject* parent) {
     const SceneData& d = data();
-    SpriteRenderer* sr = kit::worldSprite(parent, "Rocket", Q37_Art::rocket(), {.size = d.rocketSize, .sortingOrder = kRocketOrder});
-    GameObject* go = sr->gameObject();
-    auto* body = go->addComponent<Rigidbody2D>();
-    body->setBodyType(RigidbodyType2D::Kinematic);
-    body->setGravityScale(0);
-    auto* box = go->addComponent<BoxCollider2D>();
-    box->setSize(d.rocketCollider);
-    auto* r = go->addComponent<Q37_Rocket>();
-    r->spriteRenderer = sr;
-    r->collider = box;
+    auto* r = enemy<Q37_Rocket>(parent, "Rocket", Q37_Art::rocket(), d.rocketSize, d.rocketCollider, kRocketOrder);
+    GameObject* go = r->gameObject();
+    r->collider = go->getComponent<BoxCollider2D>();
     r->explosion = explosionBurst(go, Color::rgba8(255, 170, 50), 1.4f);
     trail(go, "Trail", {d.rocketSize.x * 0.5f, 0, 0}, 0.6f, 0.35f, Color::rgba8(250, 236, 220, 190));
     r->warn = marker(go, "Warning", nullptr);

@@ -95,6 +95,22 @@ protected:
         }
         EXPECT_EQ(g._level, level);
     }
+    struct Tally {
+        int32_t wins = 0, losses = 0, level = 3, run = 0;
+    };
+    // Races the round along its path, or (lose) waits for the rival; false when the play
+    // ended first. The result picture, the counters and the level step are checked.
+    bool playRound(const Ref<Q27_GameController>& g, const Ref<Q27_MazeGenerator>& m, bool lose, Tally& t) {
+        t.level = std::clamp(t.level, 3, 15);
+        if (lose) waitForRival(m);
+        else walkPath(m);
+        if (!g || g->playEnded() || !m) return false;
+        EXPECT_EQ(m->isSuccessful, !lose);
+        EXPECT_EQ(g->levelCompletedIndicator->sprite(), g->levelIndicators[lose ? 0 : 1]);
+        ++(lose ? t.losses : t.wins);
+        expectStep(*g, !lose, t.level, t.run);
+        return true;
+    }
     static void expectResult(int32_t level, int32_t wins, int32_t losses) {
         static const int32_t kScores[] = {0, 100, 135, 180, 240, 315, 410, 480, 540, 585, 675, 750, 820, 885, 950, 1000};
         auto r = lastResult();
@@ -150,6 +166,9 @@ TEST_F(Q27PlayTest, AFirstPlayRunsTheTutorialThenRacesUntilSixtySeconds) {
     ASSERT_TRUE(m);
     EXPECT_EQ(m->ghostSpeed, 1);
     EXPECT_EQ(levelOf(*g), 2);
+    // Its pop-up came 2 s after the target; the round's start shows it no second time.
+    EXPECT_EQ(g->gameTutorialController->currentTutorialComponentIndex, 2);
+    EXPECT_EQ(g->gameTutorialController->popUpsOnScreen(), 1);
     ASSERT_TRUE(walkPath(m));
     EXPECT_EQ(g->tutorialStepID, 3);
 
@@ -173,33 +192,20 @@ TEST_F(Q27PlayTest, AFirstPlayRunsTheTutorialThenRacesUntilSixtySeconds) {
 
     // Normal rounds from level 3: one lost by waiting while there is time for it, the others
     // raced.
-    int32_t wins = 3, losses = 0, level = 3, run = 0;
+    Tally t{.wins = 3};
     bool lostOne = false;
     while (true) {
         m = nextRound(g, m);
         if (!m) break;
-        level = std::clamp(level, 3, 15);
         const float walkSeconds = static_cast<float>(m->distance - 1) * 2 / m->ghostSpeed;
-        if (!lostOne && g->time + walkSeconds + 2 < static_cast<float>(g->gameTime)) {
-            waitForRival(m);
-            if (!g || g->playEnded()) break;
-            EXPECT_FALSE(m->isSuccessful);
-            ++losses;
-            lostOne = true;
-            expectStep(*g, false, level, run);
-        } else {
-            const bool won = walkPath(m);
-            if (!g || g->playEnded()) break;
-            ASSERT_TRUE(won);
-            ++wins;
-            expectStep(*g, true, level, run);
-        }
+        const bool lose = !lostOne && g->time + walkSeconds + 2 < static_cast<float>(g->gameTime);
+        if (!playRound(g, m, lose, t)) break;
+        lostOne = lostOne || lose;
     }
-    level = std::min(level, 15);
     ASSERT_TRUE(stepUntilGameOver(30));
     EXPECT_TRUE(lostOne);
     EXPECT_FALSE(g);  // the scene is gone
-    expectResult(level, wins, losses);
+    expectResult(std::min(t.level, 15), t.wins, t.losses);
 
     // The next play has no tutorial.
     Ref<Q27_GameController> again = startGame<Q27_GameController>(kId);
@@ -226,45 +232,26 @@ TEST_F(Q27PlayTest, RoundsWonAndLostByWaitingUntilTheTime) {
     tutorialSeen();
     Ref<Q27_GameController> g = startGame<Q27_GameController>(kId, 3);
     ASSERT_TRUE(g);
-    int32_t wins = 0, losses = 0, level = 3, run = 0;
+    Tally t;
     bool lose = false;
     Ref<Q27_MazeGenerator> m;
     while (true) {
         m = nextRound(g, m);
         if (!m) break;
-        level = std::clamp(level, 3, 15);
-        const float timeAtStart = g->time;
-        if (lose) {
-            waitForRival(m);
-            if (!g || g->playEnded()) break;
-            ASSERT_FALSE(m->isSuccessful);
-            ++losses;
-            // The rival's arrival: the loss sound and the cross.
-            EXPECT_EQ(playedCount("Q27_Fail"), losses);
-            EXPECT_EQ(g->levelCompletedIndicator->sprite(), g->levelIndicators[0]);
-            expectStep(*g, false, level, run);
-        } else {
-            const bool won = walkPath(m);
-            if (!g || g->playEnded()) break;
-            ASSERT_TRUE(won);
-            ++wins;
-            EXPECT_EQ(g->levelCompletedIndicator->sprite(), g->levelIndicators[1]);
-            expectStep(*g, true, level, run);
-        }
+        if (!playRound(g, m, lose, t)) break;
+        EXPECT_EQ(playedCount(lose ? "Q27_Fail" : "Q27_Success"), lose ? t.losses : t.wins);
         // The timer stands still between rounds.
         const float timeAtEnd = g->time;
         advance(1.5);
         if (g && !g->playEnded()) {
-            EXPECT_EQ(g->time, timeAtEnd) << "start " << timeAtStart;
+            EXPECT_EQ(g->time, timeAtEnd);
         }
         lose = !lose;
     }
-    level = std::min(level, 15);
     ASSERT_TRUE(stepUntilGameOver(30));
-    EXPECT_GE(wins, 1);
-    EXPECT_GE(losses, 1);
-    expectResult(level, wins, losses);
-    EXPECT_EQ(playedCount("Q27_Success"), wins);
+    EXPECT_GE(t.wins, 1);
+    EXPECT_GE(t.losses, 1);
+    expectResult(std::min(t.level, 15), t.wins, t.losses);
 }
 
 TEST_F(Q27PlayTest, EndScoresOfThePlaysThatEndOutsideTheTable) {
