@@ -1,13 +1,17 @@
 #include "games/Doz_Aza/Q37_Art.h"
 
 #include "engine/render/Painter.h"
-#include "games/common/scene/PaintKit.h"
+#include "games/common/scene/SceneKit.h"
 
 using namespace engine;
-using games::scene::ellipse;
 using games::scene::paintedSprite;
 
 namespace {
+
+// A filled ellipse, turned by rotationDeg.
+void ellipse(Painter& p, Vec2 c, float rx, float ry, Color col, float rotationDeg = 0) {
+    p.convex(games::scene::ellipsePoints(c, rx, ry, 48, rotationDeg), col);
+}
 
 const Color kLine = Color::rgba8(70, 78, 92), kShade = Color::rgba8(214, 220, 228), kWhite = Color::white();
 
@@ -87,24 +91,24 @@ void iconShape(Painter& p, Q37_Art::Icon which, float s) {
 } // namespace
 
 SpritePtr Q37_Art::plane() {
-    static const SpritePtr s = paintedSprite(200, 200, "Plane", planeParts, 110);
+    static const SpritePtr s = paintedSprite("Q37_Plane", 200, 200, [](Painter& p, float, float) { planeParts(p); });
     return s;
 }
 
 SpritePtr Q37_Art::missile() {
-    static const SpritePtr s = paintedSprite(120, 48, "Missile", [](Painter& p) {
+    static const SpritePtr s = paintedSprite("Q37_Missile", 120, 48, [](Painter& p, float, float) {
         outlined(p, {{88, 18}, {112, 4}, {118, 4}, {108, 22}}, kShade, 2);
         outlined(p, {{88, 30}, {108, 26}, {118, 44}, {112, 44}}, kShade, 2);
         p.roundedRect({18, 14, 92, 20}, 8, kLine);
         p.roundedRect({20, 16, 88, 16}, 7, kWhite);
         outlined(p, {{2, 24}, {24, 14}, {24, 34}}, kWhite, 2);
         p.roundedRect({40, 18, 10, 12}, 2, Color::rgba8(60, 60, 70));
-    }, 100);
+    });
     return s;
 }
 
 SpritePtr Q37_Art::rocket() {
-    static const SpritePtr s = paintedSprite(200, 72, "Rocket", [](Painter& p) {
+    static const SpritePtr s = paintedSprite("Q37_Rocket", 200, 72, [](Painter& p, float, float) {
         const Color red = Color::rgba8(214, 48, 48), grey = Color::rgba8(228, 230, 236);
         // Flame behind (to the right), fins, body, nose.
         p.convex({{170, 26}, {200, 36}, {170, 46}}, Color::rgba8(255, 170, 40));
@@ -115,22 +119,22 @@ SpritePtr Q37_Art::rocket() {
         p.roundedRect({30, 22, 138, 28}, 9, grey);
         p.roundedRect({92, 22, 14, 28}, 2, red);
         outlined(p, {{2, 36}, {34, 20}, {34, 52}}, red, 2);
-    }, 100);
+    });
     return s;
 }
 
 SpritePtr Q37_Art::icon(Icon which) {
     static const SpritePtr icons[4] = {
-        paintedSprite(140, 140, "StarIcon", [](Painter& p) { iconShape(p, Icon::STAR, 140); }),
-        paintedSprite(140, 140, "ShieldIcon", [](Painter& p) { iconShape(p, Icon::SHIELD, 140); }),
-        paintedSprite(140, 140, "SpeedIcon", [](Painter& p) { iconShape(p, Icon::SPEED, 140); }),
-        paintedSprite(140, 140, "FlaresIcon", [](Painter& p) { iconShape(p, Icon::FLARES, 140); }),
+        paintedSprite("Q37_StarIcon", 140, 140, [](Painter& p, float, float) { iconShape(p, Icon::STAR, 140); }),
+        paintedSprite("Q37_ShieldIcon", 140, 140, [](Painter& p, float, float) { iconShape(p, Icon::SHIELD, 140); }),
+        paintedSprite("Q37_SpeedIcon", 140, 140, [](Painter& p, float, float) { iconShape(p, Icon::SPEED, 140); }),
+        paintedSprite("Q37_FlaresIcon", 140, 140, [](Painter& p, float, float) { iconShape(p, Icon::FLARES, 140); }),
     };
     return icons[static_cast<int>(which)];
 }
 
 SpritePtr Q37_Art::markerBadge() {
-    static const SpritePtr s = paintedSprite(100, 100, "MarkerBadge", [](Painter& p) {
+    static const SpritePtr s = paintedSprite("Q37_MarkerBadge", 100, 100, [](Painter& p, float, float) {
         p.circle({50, 50}, 46, Color::rgba8(30, 44, 70, 220));
         p.ring({50, 50}, 45, 5, kWhite);
     });
@@ -138,14 +142,14 @@ SpritePtr Q37_Art::markerBadge() {
 }
 
 SpritePtr Q37_Art::markerPointer() {
-    static const SpritePtr s = paintedSprite(160, 160, "MarkerPointer", [](Painter& p) {
+    static const SpritePtr s = paintedSprite("Q37_MarkerPointer", 160, 160, [](Painter& p, float, float) {
         p.convex({{134, 62}, {158, 80}, {134, 98}}, kWhite);
     });
     return s;
 }
 
 SpritePtr Q37_Art::warningSign() {
-    static const SpritePtr s = paintedSprite(100, 100, "WarningSign", [](Painter& p) {
+    static const SpritePtr s = paintedSprite("Q37_WarningSign", 100, 100, [](Painter& p, float, float) {
         p.circle({50, 50}, 46, Color::rgba8(220, 40, 40, 235));
         p.ring({50, 50}, 45, 5, kWhite);
         p.roundedRect({43, 20, 14, 40}, 5, kWhite);
@@ -167,7 +171,7 @@ const std::vector<SpritePtr>& Q37_Art::clouds() {
         std::vector<SpritePtr> out;
         int i = 0;
         for (const auto& puffs : shapes) {
-            out.push_back(paintedSprite(400, 220, "Cloud" + std::to_string(i++), [puffs](Painter& p) {
+            out.push_back(paintedSprite("Q37_Cloud" + std::to_string(i++), 400, 220, [puffs](Painter& p, float, float) {
                 for (const Puff& f : puffs) p.circle({f.x, f.y + 6}, f.r, Color::rgba8(214, 230, 246));
                 for (const Puff& f : puffs) p.circle({f.x, f.y}, f.r, kWhite);
             }));

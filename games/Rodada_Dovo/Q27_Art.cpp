@@ -4,14 +4,18 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteFactory.h"
-#include "games/common/scene/PaintKit.h"
+#include "games/common/scene/SceneKit.h"
 
 using namespace engine;
-using games::scene::ellipse;
 using games::scene::paintedSprite;
 using Q27::eQ27Picture;
 
 namespace {
+
+// A filled ellipse, turned by rotationDeg.
+void ellipse(Painter& p, Vec2 c, float rx, float ry, Color col, float rotationDeg = 0) {
+    p.convex(games::scene::ellipsePoints(c, rx, ry, 48, rotationDeg), col);
+}
 
 constexpr int kFigurePixels = 160;  // 1.6 world units at 100 pixels to the unit
 
@@ -144,8 +148,8 @@ using Painting = void (*)(Painter&, int);
 Q27_Art::Frames frames(const char* name, Painting paint) {
     Q27_Art::Frames out;
     for (int f = 0; f < 2; ++f)
-        out[static_cast<size_t>(f)] = paintedSprite(kFigurePixels, kFigurePixels, std::string(name) + std::to_string(f),
-                                                    [paint, f](Painter& p) { paint(p, f); });
+        out[static_cast<size_t>(f)] = paintedSprite(std::string("Q27_") + name + std::to_string(f), kFigurePixels, kFigurePixels,
+                                                    [paint, f](Painter& p, float, float) { paint(p, f); });
     return out;
 }
 
@@ -166,7 +170,7 @@ const Q27_Art::Frames& Q27_Art::tortoise(eQ27Picture picture) {
 }
 
 SpritePtr Q27_Art::carrot() {
-    static const SpritePtr s = paintedSprite(128, 128, "Carrot", [](Painter& p) {
+    static const SpritePtr s = paintedSprite("Q27_Carrot", 128, 128, [](Painter& p, float, float) {
         p.circle({64, 64}, 60, Color::rgba8(255, 236, 150, 235));
         p.ring({64, 64}, 58, 5, Color::rgba8(236, 164, 40));
         const Color leaf = Color::rgba8(64, 160, 60), line = Color::rgba8(110, 50, 20);
@@ -181,17 +185,17 @@ SpritePtr Q27_Art::carrot() {
 }
 
 SpritePtr Q27_Art::floorTile() {
-    static const SpritePtr s = paintedSprite(100, 100, "Floor", [](Painter& p) {
+    static const SpritePtr s = paintedSprite("Q27_Floor", 100, 100, [](Painter& p, float, float) {
         p.roundedRect({0, 0, 100, 100}, 6, Color::rgba8(170, 212, 124));
         p.roundedRect({5, 5, 90, 90}, 6, Color::rgba8(182, 222, 136));
         for (Vec2 d : {Vec2{26, 30}, Vec2{70, 22}, Vec2{52, 62}, Vec2{20, 78}, Vec2{80, 72}})
             p.circle(d, 2.5f, Color::rgba8(150, 196, 108));
-    }, 50);
+    });
     return s;
 }
 
 SpritePtr Q27_Art::upMarker() {
-    static const SpritePtr s = paintedSprite(100, 100, "UpMarker", [](Painter& p) {
+    static const SpritePtr s = paintedSprite("Q27_UpMarker", 100, 100, [](Painter& p, float, float) {
         p.circle({50, 50}, 46, Color::rgba8(30, 60, 34, 210));
         p.convex({{50, 14}, {84, 56}, {16, 56}}, Color::rgba8(255, 214, 64));
         p.roundedRect({38, 50, 24, 36}, 4, Color::rgba8(255, 214, 64));

@@ -96,13 +96,11 @@ TEST_F(Q37PlayTest, SteeringAtTheStarRisesThreeLevels) {
     atEnd = statsOf(*g);
     EXPECT_EQ(g->timesLevelIncreased, 3);
     steer(*g, {});
-    ASSERT_TRUE(stepUntilGameOver(10));
-    auto r = lastResult();
+    auto r = expectOneHandOver(10);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->level, 4);
     EXPECT_EQ(r->score, 500);
     EXPECT_EQ(r->stat, 12);
-    EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
     EXPECT_EQ(std::get<int32_t>(atEnd[0].second), 12);
     expectStatsSaved(atEnd);
     EXPECT_EQ(playedCount("Q37_StarCollectedSound"), 12);
@@ -134,8 +132,7 @@ TEST_F(Q37PlayTest, FlyingIntoMissilesEndsWithTheExplosion) {
     const auto expected = g->endResultFor(levelAtExplosion, starsAtExplosion);
     const IQRealtimeDB::StatData atEnd = statsOf(*g);
     steer(*g, {});
-    ASSERT_TRUE(stepUntilGameOver(10));
-    auto r = lastResult();
+    auto r = expectOneHandOver(10);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->level, expected.level);
     EXPECT_EQ(r->score, expected.score);
@@ -225,7 +222,7 @@ TEST_F(Q37PlayTest, LivesShieldAndRepairs) {
     EXPECT_TRUE(p.exploded);
     EXPECT_FALSE(g->playEnded());
     ASSERT_TRUE(rt->stepUntil([&] { return g->playEnded(); }, 300));
-    ASSERT_TRUE(stepUntilGameOver(10));
+    ASSERT_TRUE(expectOneHandOver(10));
     EXPECT_EQ(lastResult()->level, 1);  // no star of level 2's four
     EXPECT_EQ(lastResult()->score, 300);
 }

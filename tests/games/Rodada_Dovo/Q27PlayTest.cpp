@@ -202,7 +202,7 @@ TEST_F(Q27PlayTest, AFirstPlayRunsTheTutorialThenRacesUntilSixtySeconds) {
         if (!playRound(g, m, lose, t)) break;
         lostOne = lostOne || lose;
     }
-    ASSERT_TRUE(stepUntilGameOver(30));
+    ASSERT_TRUE(expectOneHandOver(30));
     EXPECT_TRUE(lostOne);
     EXPECT_FALSE(g);  // the scene is gone
     expectResult(std::min(t.level, 15), t.wins, t.losses);
@@ -248,7 +248,7 @@ TEST_F(Q27PlayTest, RoundsWonAndLostByWaitingUntilTheTime) {
         }
         lose = !lose;
     }
-    ASSERT_TRUE(stepUntilGameOver(30));
+    ASSERT_TRUE(expectOneHandOver(30));
     EXPECT_GE(t.wins, 1);
     EXPECT_GE(t.losses, 1);
     expectResult(std::min(t.level, 15), t.wins, t.losses);
