@@ -9,6 +9,7 @@ void registerGameScenes() {
     // One line per game (kept sorted; each game adds its own line).
     // @game-registrations
     games::scenes::Bid_Battle();
+    games::scenes::Doz_Aza();
     games::scenes::Electro_Birds();
     games::scenes::Highway_Control();
     games::scenes::Icy_Road();
@@ -16,6 +17,7 @@ void registerGameScenes() {
     games::scenes::Mini_Golf();
     games::scenes::Q41();
     games::scenes::Riroz_Avava();
+    games::scenes::Rodada_Dovo();
     games::scenes::Ru_Dozu_Ro_Dadov();
     games::scenes::Stock_It_Up();
     games::scenes::Table_Tennis();

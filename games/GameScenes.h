@@ -26,6 +26,7 @@ void registerGameScenes();
 namespace games::scenes {
 // @game-declarations
 void Bid_Battle();
+void Doz_Aza();
 void Electro_Birds();
 void Highway_Control();
 void Icy_Road();
@@ -33,6 +34,7 @@ void Math();
 void Mini_Golf();
 void Q41();  // prototypes/Q41, the launcher address "Q41"
 void Riroz_Avava();
+void Rodada_Dovo();
 void Ru_Dozu_Ro_Dadov();
 void Stock_It_Up();
 void Table_Tennis();

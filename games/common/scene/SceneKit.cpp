@@ -119,13 +119,15 @@ SpritePtr paintedSprite(const std::string& key, int width, int height, const std
     });
 }
 
-std::vector<Vec2> ellipsePoints(Vec2 c, float rx, float ry, int points) {
+std::vector<Vec2> ellipsePoints(Vec2 c, float rx, float ry, int points, float rotationDeg) {
     points = std::max(points, 3);
+    const float rot = rotationDeg * kDeg2Rad, cr = std::cos(rot), sr = std::sin(rot);
     std::vector<Vec2> pts;
     pts.reserve(static_cast<size_t>(points));
     for (int i = 0; i < points; ++i) {
         const float a = static_cast<float>(i) / static_cast<float>(points) * 2.0f * kPi;
-        pts.push_back({c.x + std::cos(a) * rx, c.y + std::sin(a) * ry});
+        const float x = std::cos(a) * rx, y = std::sin(a) * ry;
+        pts.push_back({c.x + x * cr - y * sr, c.y + x * sr + y * cr});
     }
     return pts;
 }

@@ -113,8 +113,9 @@ engine::SpritePtr paintedSprite(const std::string& key, int width, int height,
                                 const std::function<void(engine::Painter&, float, float)>& draw,
                                 engine::SpriteBorder border = {}, float pixelsPerUnit = 100,
                                 engine::Vec2 pivot = {0.5f, 0.5f});
-// The points of an ellipse round c, for Painter::convex.
-std::vector<engine::Vec2> ellipsePoints(engine::Vec2 c, float rx, float ry, int points = 32);
+// The points of an ellipse round c, for Painter::convex; rotationDeg turns it about c
+// (clockwise on a texture, whose y points down).
+std::vector<engine::Vec2> ellipsePoints(engine::Vec2 c, float rx, float ry, int points = 32, float rotationDeg = 0);
 
 // An answer mark: a round badge, green with a white tick for a correct answer, red with a
 // white cross for a wrong one (cached by its parameters).

@@ -134,6 +134,13 @@ TEST_F(SceneKitTest, AWorldMeshShowsInItsColourAndEllipsePointsGoRoundTheCentre)
     EXPECT_NEAR(pts[0].x, 4, 1e-5f);
     EXPECT_NEAR(pts[1].y, 3, 1e-5f);
     EXPECT_NEAR(pts[2].x, -2, 1e-5f);
+    // Turned by 90 degrees (clockwise on a texture, whose y points down) the long axis stands
+    // upright.
+    const auto turned = games::scene::ellipsePoints({1, 2}, 3, 1, 4, 90);
+    EXPECT_NEAR(turned[0].x, 1, 1e-5f);
+    EXPECT_NEAR(turned[0].y, 5, 1e-5f);
+    EXPECT_NEAR(turned[1].x, 0, 1e-5f);
+    EXPECT_NEAR(turned[1].y, 2, 1e-5f);
 
     Camera* cam = games::scene::gameCamera({.orthographic = false, .position = {0, 0, -10}});
     MeshRenderer* m = games::scene::worldMesh(nullptr, "Block", Mesh::box({4, 4, 4}), {0, 0, 0}, Color(1, 0, 0), 3);
