@@ -409,7 +409,8 @@ void build(Scene&) {
     lb::IntroPanelParts intro = lb::LevelSceneKit::introPanel(
         root, manager->options.introClipAddress(), "Rurudi Zurezudazo", kAccent,
         "Tap a boat's bubble, then the service it asks for. Tap GO to send a served boat off. "
-        "Satisfied boats fill the meter for power-ups.");
+        "Satisfied boats fill the meter for power-ups.",
+        !manager->options.stopVideoOnEndIntro);
     auto* ui = root->addComponent<UIController>();
     ui->_endGamePanel = end.panel;
     ui->_endTitle = end.title;
