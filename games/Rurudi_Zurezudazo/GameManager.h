@@ -33,7 +33,7 @@ public:
     static constexpr int32_t MaxLevel = 25;
     static constexpr float kPointsPerSatisfiedBoat = 50;
     static constexpr const char* kEndTitleKey = "harbourClosed";
-    static constexpr const char* kEndTitle = "The harbour is closed";
+    static constexpr const char* kEndTitle = "Harbour closed";
 
     std::shared_ptr<Quorvel_RurudiZurezudazo::PrefabData> _prefabData;
     engine::Ref<engine::Camera> _mainCamera;

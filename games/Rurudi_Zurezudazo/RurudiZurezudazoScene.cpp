@@ -68,7 +68,7 @@ struct SceneData {
     Vec3 leavePoint{0, -8, 0};
     // Boats: 0.8 x 1.6, moved by agents of this radius.
     Vec2 boatSize{0.8f, 1.6f};
-    float agentRadius = 0.4f, agentAcceleration = 6;
+    float agentRadius = 0.6f, agentAcceleration = 6;
     float feedbackSize = 0.6f;
     // How long a score label fades (it moves up over 0.2 s).
     float scoreFadeSeconds = 1.0f, scoreMoveAmount = 0.6f;
@@ -163,7 +163,7 @@ void buildBerthInterface(Port* port, int index, float side, Camera* cam) {
     requestCanvas->transform()->setLocalPosition(bubbleAt);
     Image* disc = UI::image(requestCanvas->gameObject(), "Bubble", Color::white(), Art::bubble(), {px, px});
     auto* bubble = disc->gameObject()->addComponent<RequestBubble>();
-    Image* progress = UI::image(disc->gameObject(), "Progress", Color::rgba8(190, 240, 200), SpriteFactory::circle(128), {px * 0.86f, px * 0.86f});
+    Image* progress = UI::image(disc->gameObject(), "Progress", Color::rgba8(120, 220, 140), SpriteFactory::circle(128), {px * 0.86f, px * 0.86f});
     progress->setType(ImageType::Filled);
     progress->setFillMethod(FillMethod::Vertical);
     progress->setFillOrigin(0);
@@ -375,6 +375,34 @@ GameObject* buildServicePanel(GameObject* root) {
     return panel->gameObject();
 }
 
+// The intro card's picture: a corner of the harbour with two moored boats asking for their
+// services, one sailing in, and the GO of a served boat.
+void decoratePoster(Image* poster) {
+    if (!poster) return;
+    poster->setSprite(Art::water());
+    GameObject* card = poster->gameObject();
+    auto place = [&](const std::string& name, SpritePtr s, Vec2 size, Vec2 pos, float rotation = 0, bool sliced = false) {
+        Image* img = uiImage(card, name, std::move(s), size, pos);
+        if (sliced) img->setType(ImageType::Sliced);
+        if (rotation != 0) img->rectTransform()->setLocalRotation(Quat::euler(0, 0, rotation));
+        return img;
+    };
+    place("Quay", Art::quay(), {110, 540}, {-425, 0}, 0, true);
+    for (float y : {200.0f, 0.0f, -200.0f}) place("Pier", Art::pier(), {190, 30}, {-285, y}, 0, true);
+    const std::pair<Look, RequestType> moored[] = {{Look::Tug, RequestType::Repair}, {Look::Launch, RequestType::Fuel}};
+    for (int i = 0; i < 2; ++i) {
+        const float y = 100.0f - i * 200;
+        place("Boat", Art::boat(moored[i].first), {84, 168}, {-282, y}, -90);
+        place("Bubble", Art::bubble(), {104, 104}, {-150, y + 50});
+        place("Icon", Art::serviceIcon(moored[i].second), {70, 70}, {-150, y + 50});
+    }
+    place("Boat", Art::boat(Look::Yacht), {84, 168}, {130, 120}, 20);
+    place("Badge", Art::vipBadge(), {40, 40}, {112, 170}, 20);
+    place("Boat", Art::boat(Look::Skiff), {84, 168}, {300, -120}, -160);
+    place("Go", Art::waitingBubble(), {104, 104}, {390, -40});
+    place("Crane", Art::craneBase(), {44, 44}, {-330, 200});
+}
+
 void build(Scene&) {
     auto* manager = GameObject::create("GameManager")->addComponent<GameManager>();
     Camera* camera = games::scene::gameCamera({.orthographicSize = kScene.cameraHalfHeight, .background = kWater}, "HarbourCamera");
@@ -411,6 +439,7 @@ void build(Scene&) {
         "Tap a boat's bubble, then the service it asks for. Tap GO to send a served boat off. "
         "Satisfied boats fill the meter for power-ups.",
         !manager->options.stopVideoOnEndIntro);
+    decoratePoster(intro.poster);
     auto* ui = root->addComponent<UIController>();
     ui->_endGamePanel = end.panel;
     ui->_endTitle = end.title;

@@ -112,7 +112,7 @@ TEST_F(RurudiPlay, AWholeRoundFromTheLoadingSceneToTheGameOverView) {
     for (const auto& p : level->_ports) EXPECT_EQ(p->CurrentRequest(), nullptr);
     EXPECT_TRUE(panels->_endGamePanel->activeSelf());
     EXPECT_FALSE(panels->_servicePanel->activeSelf());
-    EXPECT_EQ(panels->_endTitle->text(), "The harbour is closed");
+    EXPECT_EQ(panels->_endTitle->text(), "Harbour closed");
 
     ASSERT_TRUE(stepUntilGameOver(10));
     EXPECT_GE(Time::time - finishedAt, 1.0);
