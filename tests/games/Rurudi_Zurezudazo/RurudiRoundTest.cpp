@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
+#include "games/Rurudi_Zurezudazo/AudioController.h"
 #include "games/Rurudi_Zurezudazo/Boat.h"
 #include "games/Rurudi_Zurezudazo/GameManager.h"
 #include "games/Rurudi_Zurezudazo/HUDPanel.h"
@@ -240,6 +243,70 @@ TEST_F(RurudiRound, TapsThatDoNotFitTheBerthAreIgnored) {
     EXPECT_EQ(port->State, PortState::Working);
     EXPECT_EQ(level->selectedPort(), nullptr);
     EXPECT_FALSE(boat->Left);
+}
+
+TEST_F(RurudiRound, TheCraneSwingsOutOverTheBoatAndBackAndTheSelectedBubblePulses) {
+    startRound(1);
+    level->setTimer(600);
+    Port* port = nullptr;
+    Boat* boat = spawnAndWaitForRequest(port);
+    ASSERT_TRUE(boat);
+    Transform* arm = port->_craneTransform.get();
+    ASSERT_TRUE(arm);
+    const Quat out = Quat::lookRotation({0, 0, 1}, arm->position() - port->transform()->position());
+    EXPECT_NEAR(Quat::angle(arm->rotation(), out), 0, 0.5f);
+    // Its arm points from the crane to the boat (the arm reaches along its local down).
+    const Vec3 reach = arm->rotation() * Vec3{0, -1, 0};
+    EXPECT_GT(Vec3::dot(reach, (boat->transform()->position() - arm->position()).normalized()), 0.99f);
+
+    RequestBubble* bubble = port->_requestBubble.get();
+    ASSERT_TRUE(bubble->_animator);
+    EXPECT_FALSE(bubble->_animator->enabled());
+    tapControl(bubble->gameObject());
+    EXPECT_TRUE(bubble->_animator->enabled());
+    step(20);
+    EXPECT_GT(bubble->transform()->localScale().x, 1.01f);
+    tapControl(serviceButton(otherService(port->CurrentRequest()->Type)));
+    EXPECT_FALSE(bubble->_animator->enabled());
+    EXPECT_EQ(bubble->transform()->localScale(), (Vec3{1, 1, 1}));
+
+    // Sent off, the arm swings back to the berth's rotation in 0.5 s, turning at an even pace.
+    step(15);
+    const float half = Quat::angle(arm->rotation(), port->transform()->rotation());
+    const float whole = Quat::angle(out, port->transform()->rotation());
+    EXPECT_NEAR(half, whole / 2, whole * 0.1f);
+    step(16);
+    EXPECT_NEAR(Quat::angle(arm->rotation(), port->transform()->rotation()), 0, 0.5f);
+}
+
+TEST_F(RurudiRound, SoundsPlayTheFirstEntryAndEachServiceOnItsSource) {
+    startRound(1);
+    auto* audio = game<AudioController>();
+    ASSERT_TRUE(audio);
+    audio->_audioFxData.push_back({AudioFxType::CorrectPlay, AudioClip::forKey("Rurudi_SecondCorrect")});
+    for (int i = 0; i < 5; ++i) GameManager::PlayAudioFx(AudioFxType::CorrectPlay);
+    EXPECT_EQ(playedCount("Rurudi_BoatCorrect"), 5);
+    EXPECT_EQ(playedCount("Rurudi_SecondCorrect"), 0);
+
+    auto lastSourceOf = [](const std::string& clip) {
+        std::string source;
+        for (const auto& r : Audio::played())
+            if (r.clip == clip) source = r.source;
+        return source;
+    };
+    const std::string fuel = "Rurudi_ServiceTap" + std::to_string(static_cast<int>(RequestType::Fuel));
+    GameManager::PlayAudioFx(RequestType::Fuel);
+    EXPECT_EQ(playedCount(fuel), 1);
+    EXPECT_EQ(lastSourceOf(fuel), "ServiceFx");
+    audio->PlayFx(RequestType::Fuel, 0.5f);
+    EXPECT_EQ(playedCount(fuel), 1);
+    advance(0.55);
+    EXPECT_EQ(playedCount(fuel), 2);
+    EXPECT_EQ(lastSourceOf(fuel), "Fx");
+
+    audio->_serviceAudioFxData.clear();
+    audio->PlayFx(RequestType::Oil, 0);
+    EXPECT_TRUE(logged("audio fx type Oil could not be found in AudioController"));
 }
 
 // --- departures ---------------------------------------------------------------------------------
