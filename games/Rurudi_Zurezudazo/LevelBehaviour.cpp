@@ -401,18 +401,14 @@ void LevelBehaviour::ApplyPowerUp(int typeId) {
 Routine LevelBehaviour::PowerUpRoutine(PowerUpType type) {
     if (HUDPanel* hud = _hudPanel.get()) hud->TogglePowerUpIcon(type, true);
     switch (type) {
-    case PowerUpType::Score: {
-        _scoreMultiplier = 2;
-        auto wait = seconds(_powerUpTimer);
-        co_await wait;
-        _scoreMultiplier = 1;
-        break;
-    }
+    case PowerUpType::Score:
     case PowerUpType::Speed: {
-        _workSpeedMultiplier = 2;
+        // Gains or services count twice for a while.
+        float& multiplier = type == PowerUpType::Score ? _scoreMultiplier : _workSpeedMultiplier;
+        multiplier = 2;
         auto wait = seconds(_powerUpTimer);
         co_await wait;
-        _workSpeedMultiplier = 1;
+        multiplier = 1;
         break;
     }
     case PowerUpType::Time: {
