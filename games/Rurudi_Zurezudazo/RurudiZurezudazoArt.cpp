@@ -5,30 +5,15 @@
 #include <vector>
 
 #include "engine/render/Painter.h"
-#include "engine/render/SpriteCache.h"
-#include "engine/render/Texture.h"
+#include "games/common/scene/SceneKit.h"
 
 namespace Quorvel_RurudiZurezudazo {
 
 using namespace engine;
 using Art = RurudiZurezudazoArt;
+using games::scene::paintedSprite;
 
 namespace {
-
-SpriteCache& cache() {
-    static SpriteCache c;
-    return c;
-}
-
-template <class F>
-SpritePtr painted(const std::string& key, int w, int h, F&& paint, SpriteBorder border = {}) {
-    return cache().get(key, [&] {
-        auto t = std::make_shared<Texture>(w, h);
-        Painter p(*t);
-        paint(p, static_cast<float>(w), static_cast<float>(h));
-        return Sprite::create(t, key, Art::kPixelsPerUnit, border);
-    });
-}
 
 Color shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 Color tint(Color c, float f) { return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f, c.b + (1 - c.b) * f, c.a}; }
@@ -233,12 +218,12 @@ Color RurudiZurezudazoArt::serviceColor(RequestType type) {
 }
 
 SpritePtr RurudiZurezudazoArt::serviceIcon(RequestType type) {
-    return painted("RurudiService" + std::to_string(static_cast<int>(type)), kIcon, kIcon,
+    return paintedSprite("RurudiService" + std::to_string(static_cast<int>(type)), kIcon, kIcon,
                    [type](Painter& p, float, float) { paintService(p, type); });
 }
 
 SpritePtr RurudiZurezudazoArt::powerUpIcon(PowerUpType type) {
-    return painted("RurudiPowerUp" + std::to_string(static_cast<int>(type)), kIcon, kIcon, [type](Painter& p, float, float) {
+    return paintedSprite("RurudiPowerUp" + std::to_string(static_cast<int>(type)), kIcon, kIcon, [type](Painter& p, float, float) {
         switch (type) {
         case PowerUpType::Score:
             p.star({64, 66}, 58, 26, 5, 0, Color::rgba8(250, 196, 40));
@@ -266,12 +251,12 @@ SpritePtr RurudiZurezudazoArt::powerUpIcon(PowerUpType type) {
 }
 
 SpritePtr RurudiZurezudazoArt::boat(BoatLook look) {
-    return painted("RurudiBoat" + std::to_string(static_cast<int>(look)), 80, 160,
+    return paintedSprite("RurudiBoat" + std::to_string(static_cast<int>(look)), 80, 160,
                    [look](Painter& p, float w, float h) { paintBoat(p, w, h, look); });
 }
 
 SpritePtr RurudiZurezudazoArt::vipBadge() {
-    return painted("RurudiVipBadge", 48, 48, [](Painter& p, float, float) {
+    return paintedSprite("RurudiVipBadge", 48, 48, [](Painter& p, float, float) {
         p.circle({24, 24}, 23, Color::rgba8(120, 80, 10));
         p.circle({24, 24}, 20, Color::rgba8(250, 206, 70));
         p.star({24, 25}, 15, 7, 5, 0, Color::white());
@@ -279,7 +264,7 @@ SpritePtr RurudiZurezudazoArt::vipBadge() {
 }
 
 SpritePtr RurudiZurezudazoArt::eventBadge() {
-    return painted("RurudiEventBadge", 48, 48, [](Painter& p, float, float) {
+    return paintedSprite("RurudiEventBadge", 48, 48, [](Painter& p, float, float) {
         p.circle({24, 24}, 23, Color::rgba8(70, 20, 110));
         p.circle({24, 24}, 20, Color::rgba8(60, 210, 200));
         p.convex({{14, 36}, {22, 12}, {36, 30}}, Color::rgba8(250, 250, 250));
@@ -290,14 +275,14 @@ SpritePtr RurudiZurezudazoArt::eventBadge() {
 }
 
 SpritePtr RurudiZurezudazoArt::selectionRing() {
-    return painted("RurudiSelection", 112, 192, [](Painter& p, float w, float h) {
+    return paintedSprite("RurudiSelection", 112, 192, [](Painter& p, float w, float h) {
         p.roundedRectOutline(Rect(3, 3, w - 6, h - 6), 40, 9, Color{1, 0.92f, 0.3f, 0.95f});
         p.roundedRectOutline(Rect(12, 12, w - 24, h - 24), 32, 4, Color{1, 1, 1, 0.6f});
     });
 }
 
 SpritePtr RurudiZurezudazoArt::quay() {
-    return painted(
+    return paintedSprite(
         "RurudiQuay", 64, 64,
         [](Painter& p, float w, float h) {
             p.roundedRect(Rect(0, 0, w, h), 10, Color::rgba8(150, 146, 136));
@@ -307,7 +292,7 @@ SpritePtr RurudiZurezudazoArt::quay() {
 }
 
 SpritePtr RurudiZurezudazoArt::pier() {
-    return painted(
+    return paintedSprite(
         "RurudiPier", 64, 64,
         [](Painter& p, float w, float h) {
             p.roundedRect(Rect(0, 0, w, h), 8, Color::rgba8(110, 74, 46));
@@ -318,14 +303,14 @@ SpritePtr RurudiZurezudazoArt::pier() {
 }
 
 SpritePtr RurudiZurezudazoArt::bollard() {
-    return painted("RurudiBollard", 32, 32, [](Painter& p, float, float) {
+    return paintedSprite("RurudiBollard", 32, 32, [](Painter& p, float, float) {
         p.circle({16, 16}, 15, Color::rgba8(40, 42, 48));
         p.circle({16, 16}, 9, Color::rgba8(90, 94, 104));
     });
 }
 
 SpritePtr RurudiZurezudazoArt::craneBase() {
-    return painted("RurudiCraneBase", 48, 48, [](Painter& p, float, float) {
+    return paintedSprite("RurudiCraneBase", 48, 48, [](Painter& p, float, float) {
         p.circle({24, 24}, 23, Color::rgba8(60, 60, 66));
         p.circle({24, 24}, 18, Color::rgba8(250, 192, 40));
         p.circle({24, 24}, 7, Color::rgba8(60, 60, 66));
@@ -333,7 +318,7 @@ SpritePtr RurudiZurezudazoArt::craneBase() {
 }
 
 SpritePtr RurudiZurezudazoArt::craneArm() {
-    return painted("RurudiCraneArm", 24, 128, [](Painter& p, float w, float h) {
+    return paintedSprite("RurudiCraneArm", 24, 128, [](Painter& p, float w, float h) {
         p.roundedRect(Rect(2, 0, w - 4, h - 22), 6, Color::rgba8(250, 192, 40));
         for (float y = 12; y < h - 28; y += 16) p.line({4, y}, {w - 4, y + 10}, 3, Color::rgba8(60, 60, 66));
         p.line({w / 2, h - 24}, {w / 2, h - 12}, 2, Color::rgba8(60, 60, 66));
@@ -342,34 +327,34 @@ SpritePtr RurudiZurezudazoArt::craneArm() {
 }
 
 SpritePtr RurudiZurezudazoArt::ripple() {
-    return painted("RurudiRipple", 64, 24, [](Painter& p, float, float) {
+    return paintedSprite("RurudiRipple", 64, 24, [](Painter& p, float, float) {
         p.arc({20, 22}, 14, 3, 30, 150, Color{1, 1, 1, 0.9f});
         p.arc({44, 22}, 14, 3, 30, 150, Color{1, 1, 1, 0.9f});
     });
 }
 
 SpritePtr RurudiZurezudazoArt::water() {
-    return painted("RurudiWater", 16, 256, [](Painter& p, float, float) {
+    return paintedSprite("RurudiWater", 16, 256, [](Painter& p, float, float) {
         p.gradient(Color::rgba8(54, 150, 200), Color::rgba8(22, 92, 150), true);
     });
 }
 
 SpritePtr RurudiZurezudazoArt::berthNumber(int number) {
-    return painted("RurudiBerth" + std::to_string(number), 48, 48, [number](Painter& p, float, float) {
+    return paintedSprite("RurudiBerth" + std::to_string(number), 48, 48, [number](Painter& p, float, float) {
         p.circle({24, 24}, 22, Color{1, 1, 1, 0.85f});
         p.text(std::to_string(number), {24, 25}, 30, Color::rgba8(40, 60, 90));
     });
 }
 
 SpritePtr RurudiZurezudazoArt::bubble() {
-    return painted("RurudiBubble", 128, 128, [](Painter& p, float, float) {
+    return paintedSprite("RurudiBubble", 128, 128, [](Painter& p, float, float) {
         p.circle({64, 66}, 62, Color{0, 0, 0, 0.25f});
         p.circle({64, 64}, 60, Color::white());
     });
 }
 
 SpritePtr RurudiZurezudazoArt::waitingBubble() {
-    return painted("RurudiWaitingBubble", 128, 128, [](Painter& p, float, float) {
+    return paintedSprite("RurudiWaitingBubble", 128, 128, [](Painter& p, float, float) {
         p.circle({64, 66}, 62, Color{0, 0, 0, 0.25f});
         p.circle({64, 64}, 60, Color::rgba8(46, 184, 92));
         p.circle({64, 64}, 52, Color::rgba8(70, 206, 112));
@@ -378,7 +363,7 @@ SpritePtr RurudiZurezudazoArt::waitingBubble() {
 }
 
 SpritePtr RurudiZurezudazoArt::clockIcon() {
-    return painted("RurudiClock", 96, 96, [](Painter& p, float, float) {
+    return paintedSprite("RurudiClock", 96, 96, [](Painter& p, float, float) {
         p.circle({48, 50}, 42, Color::white());
         p.circle({48, 50}, 34, Color::rgba8(30, 60, 100));
         p.line({48, 50}, {48, 26}, 7, Color::white());
@@ -388,7 +373,7 @@ SpritePtr RurudiZurezudazoArt::clockIcon() {
 }
 
 SpritePtr RurudiZurezudazoArt::coinIcon() {
-    return painted("RurudiCoin", 96, 96, [](Painter& p, float, float) {
+    return paintedSprite("RurudiCoin", 96, 96, [](Painter& p, float, float) {
         p.circle({48, 48}, 44, Color::rgba8(200, 140, 20));
         p.circle({48, 48}, 36, Color::rgba8(250, 200, 50));
         p.star({48, 50}, 24, 11, 5, 0, Color::rgba8(255, 236, 150));

@@ -266,17 +266,10 @@ std::shared_ptr<Quorvel_RurudiZurezudazo::PrefabData> buildPrefabs(GameObject* t
 
 // --- sounds ------------------------------------------------------------------------------------
 
-AudioSource* source(GameObject* parent, const char* name, const char* clipKey, float volume, bool loop) {
-    auto* s = GameObject::create(name, parent)->addComponent<AudioSource>();
-    if (clipKey) s->setClip(AudioClip::forKey(clipKey));
-    s->setVolume(volume);
-    s->setLoop(loop);
-    return s;
-}
-
 AudioController* buildAudio() {
     GameObject* go = GameObject::create("Audio");
     auto* audio = go->addComponent<AudioController>();
+    auto source = lb::LevelSceneKit::audioSource;
     audio->_ambientSource = source(go, "Ambient", "Rurudi_HarbourWaterAmbient", 0.35f, true);
     audio->_themeSource = source(go, "Theme", "Rurudi_HarbourTheme", 0.3f, true);
     audio->_introSource = source(go, "Intro", "Rurudi_IntroMelody", 0.8f, false);
@@ -293,10 +286,10 @@ AudioController* buildAudio() {
 
 // --- the interface -----------------------------------------------------------------------------
 
+// A picture of the interface in a colour.
 Image* uiImage(GameObject* parent, const std::string& name, SpritePtr s, Vec2 size, Vec2 pos, Color c = Color::white()) {
-    Image* img = UI::image(parent, name, c, std::move(s), size);
-    img->raycastTarget = false;
-    img->rectTransform()->setAnchoredPosition(pos);
+    Image* img = games::scene::picture(parent, name, std::move(s), size, pos);
+    img->setColor(c);
     return img;
 }
 
