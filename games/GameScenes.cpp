@@ -25,7 +25,6 @@ void registerGameScenes() {
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();
     games::scenes::Zoda_Zu_Dodi();
-    games::scenes::Rurudi_Zurezudazo();
 }
 
 namespace games {

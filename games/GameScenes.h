@@ -42,7 +42,6 @@ void Table_Tennis();
 void Zevud_Eziroz();
 void Ziruz_Erozoro();
 void Zoda_Zu_Dodi();
-void Rurudi_Zurezudazo();
 } // namespace games::scenes
 
 namespace games {

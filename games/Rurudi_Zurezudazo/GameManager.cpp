@@ -33,7 +33,7 @@ void GameManager::awake() {
     _round = dynamic_cast<LevelBehaviour*>(_level.get());
     _panels = dynamic_cast<UIController*>(_uiController.get());
     GameManagerBase::awake();
-    if (UIController* ui = _panels.get()) ui->setEndTitle(TableText(kEndTitleKey, kEndTitle));
+    if (UIController* ui = _panels.get()) ui->setEndTitle(LocalizedText(kEndTitleKey, kEndTitle));
 }
 
 void GameManager::CustomStart() {
@@ -50,11 +50,6 @@ void GameManager::update() {
 void GameManager::Finish(int boatSatisfied, int boatUpset) {
     FinishPlay(kPointsPerSatisfiedBoat * static_cast<float>(boatSatisfied),
                {{"numberOfBoatsSatisfied", int32_t(boatSatisfied)}, {"numberOfBoatsUpset", int32_t(boatUpset)}, {"levelTime", 0.0f}});
-}
-
-std::string GameManager::TableText(const std::string& key, const std::string& fallback) const {
-    auto it = LocalizationData.find(key);
-    return it != LocalizationData.end() ? it->second : fallback;
 }
 
 } // namespace Quorvel_RurudiZurezudazo

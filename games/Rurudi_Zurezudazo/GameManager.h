@@ -54,9 +54,6 @@ public:
 
     void Finish(int boatSatisfied, int boatUpset);
 
-    // A text of the game's table, or the built-in one.
-    std::string TableText(const std::string& key, const std::string& fallback) const;
-
 private:
     engine::Ref<LevelBehaviour> _round;
     engine::Ref<UIController> _panels;
