@@ -36,6 +36,7 @@ void Q41();  // prototypes/Q41, the launcher address "Q41"
 void Riroz_Avava();
 void Rodada_Dovo();
 void Ru_Dozu_Ro_Dadov();
+void Rurudi_Zurezudazo();
 void Stock_It_Up();
 void Table_Tennis();
 void Zevud_Eziroz();

@@ -116,6 +116,12 @@ struct Quat {
         return {wrap(ex * kRad2Deg), wrap(ey * kRad2Deg), wrap(ez * kRad2Deg)};
     }
     static float dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    // The angle in degrees between two rotations: 2 acos |dot|, and 0 for rotations closer
+    // than the dot's 0.999999 (so nearly equal rotations count as equal).
+    static float angle(const Quat& a, const Quat& b) {
+        const float d = std::min(std::fabs(dot(a, b)), 1.0f);
+        return d > 0.999999f ? 0.0f : 2 * std::acos(d) * kRad2Deg;
+    }
     static Quat slerp(Quat a, Quat b, float t) {
         float d = dot(a, b);
         if (d < 0) { b = {-b.x, -b.y, -b.z, -b.w}; d = -d; }
@@ -169,6 +175,38 @@ struct Color {
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color black() { return {0, 0, 0, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
+
+    // Hue, saturation and brightness, each 0..1 (hue 0 red, 1/3 green, 2/3 blue), of the
+    // colour's red, green and blue; a grey has hue and saturation 0. Alpha is not part of it.
+    static void RGBToHSV(Color c, float& h, float& s, float& v) {
+        const float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b}), d = mx - mn;
+        v = mx;
+        s = mx > 0 ? d / mx : 0;
+        if (d <= 0) {
+            h = 0;
+            return;
+        }
+        if (mx == c.r) h = (c.g - c.b) / d;
+        else if (mx == c.g) h = 2 + (c.b - c.r) / d;
+        else h = 4 + (c.r - c.g) / d;
+        h /= 6;
+        if (h < 0) h += 1;
+    }
+    // The opaque colour of a hue (wrapped into 0..1), saturation and brightness.
+    static Color HSVToRGB(float h, float s, float v) {
+        h = std::fmod(h, 1.0f);
+        if (h < 0) h += 1;
+        const float i = std::floor(h * 6), f = h * 6 - i;
+        const float p = v * (1 - s), q = v * (1 - f * s), t = v * (1 - (1 - f) * s);
+        switch (static_cast<int>(i) % 6) {
+        case 0: return {v, t, p};
+        case 1: return {q, v, p};
+        case 2: return {p, v, t};
+        case 3: return {p, q, v};
+        case 4: return {t, p, v};
+        default: return {v, p, q};
+        }
+    }
 };
 
 inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }

@@ -14,20 +14,7 @@ SpriteCache& cache() {
     return c;
 }
 
-Color hsv(float h, float s, float v) {
-    h = std::fmod(h, 1.0f);
-    if (h < 0) h += 1;
-    float i = std::floor(h * 6), f = h * 6 - i;
-    float p = v * (1 - s), q = v * (1 - f * s), t = v * (1 - (1 - f) * s);
-    switch (static_cast<int>(i) % 6) {
-    case 0: return {v, t, p};
-    case 1: return {q, v, p};
-    case 2: return {p, v, t};
-    case 3: return {p, q, v};
-    case 4: return {t, p, v};
-    default: return {v, p, q};
-    }
-}
+Color hsv(float h, float s, float v) { return Color::HSVToRGB(h, s, v); }
 
 struct Palette {
     Color base, dark, light, accent;

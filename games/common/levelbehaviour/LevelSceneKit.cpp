@@ -26,7 +26,7 @@ Image* fullScreen(GameObject* parent, const std::string& name, Color c) {
 } // namespace
 
 IntroPanelParts LevelSceneKit::introPanel(GameObject* canvasRoot, const std::string& clipAddress, const std::string& title,
-                                          Color accent, const std::string& howToPlay) {
+                                          Color accent, const std::string& howToPlay, bool videoBesidePanel) {
     IntroPanelParts parts;
     Image* backdrop = fullScreen(canvasRoot, "IntroPanel", kBackdrop);
     parts.panel = backdrop->gameObject();
@@ -34,7 +34,7 @@ IntroPanelParts LevelSceneKit::introPanel(GameObject* canvasRoot, const std::str
 
     std::shared_ptr<VideoClip> clip = VideoClip::find(clipAddress);
     if (!clip) Log::warning("Intro clip not found: " + clipAddress);
-    parts.video = panel->addComponent<VideoPlayer>();
+    parts.video = (videoBesidePanel ? GameObject::create("IntroVideo", canvasRoot) : panel)->addComponent<VideoPlayer>();
     parts.video->setClip(clip);
 
     // The poster fills the width in the clip's 16:9 frame, above the middle of the screen.

@@ -43,9 +43,12 @@ public:
     // The intro panel over the whole canvas: a dark backdrop, the poster of the clip at the
     // address and a progress bar, the game's title and, when given, a line on how to play,
     // a video player holding the clip, and a skip button (hidden). A missing clip logs and
-    // leaves the player empty.
+    // leaves the player empty. The player sits on the panel, so hiding the panel stops the
+    // video; with videoBesidePanel it sits on an object of its own next to the panel and
+    // plays on behind the hidden panel (for a game whose intro end leaves the video running).
     static IntroPanelParts introPanel(engine::GameObject* canvasRoot, const std::string& clipAddress,
-                                      const std::string& title, engine::Color accent, const std::string& howToPlay = "");
+                                      const std::string& title, engine::Color accent, const std::string& howToPlay = "",
+                                      bool videoBesidePanel = false);
 
     // A plain end panel over the whole canvas (hidden): a dimmed backdrop and a card with a
     // title and, when given, a text.

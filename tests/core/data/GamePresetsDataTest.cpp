@@ -66,6 +66,7 @@ const std::map<std::string, std::vector<std::string>> kSceneTableKeys = {
     {"Zevud_Eziroz", {"morseHint"}},
     {"Ziruz_Erozoro", {"time"}},
     {"Zoda_Zu_Dodi", {"submit"}},
+    {"Rurudi_Zurezudazo", {"harbourClosed"}},
     {"Rodada_Dovo", {"getReady"}},
     {"Darozov_Irave", {"getReady", "nextWave"}},
     {"Doz_Aza", {"star"}},

@@ -196,6 +196,29 @@ TEST_F(LevelBehaviourTest, LaterPlayShowsSkipAfterOneSecondAndASkipLoadsOnce) {
     EXPECT_EQ(manager()->loadLevelCalls, 1);
 }
 
+TEST_F(LevelBehaviourTest, TheVideoStopsWithTheIntroUnlessTheGameKeepsItRunningBesideThePanel) {
+    struct Case {
+        bool stopVideo, besidePanel, playingAfterSkip;
+    };
+    const Case cases[] = {{true, false, false}, {true, true, false}, {false, true, true}};
+    Prefs::setInt(kIntroFlag, 1);
+    for (const Case& c : cases) {
+        testSetup().configure = [c](lb::LevelGameOptions& o) { o.stopVideoOnEndIntro = c.stopVideo; };
+        testSetup().videoBesidePanel = c.besidePanel;
+        startPlay();
+        ASSERT_TRUE(rt->stepUntil([&] { return skipShown(); }, 180));
+        VideoPlayer* video = manager()->_videoPlayer.get();
+        ASSERT_TRUE(video && video->isPlaying());
+        tap(screenPointOf(uiController()->_skipButton.get()));
+        EXPECT_FALSE(uiController()->_introPanel->activeSelf());
+        EXPECT_EQ(video->isPlaying(), c.playingAfterSkip) << c.stopVideo << c.besidePanel;
+        answers()->AnswerGiven.raise(true);
+        level()->Finish();
+        ASSERT_TRUE(stepUntilGameOver(5));
+        ASSERT_TRUE(waitForTransition());
+    }
+}
+
 TEST_F(LevelBehaviourTest, IntroWithSoundStartsTheThemeWhereTheGameSaysAndStopsOnlyTheIntro) {
     Prefs::setInt(kIntroFlag, 1);
     testSetup().introPlaysTheme = true;

@@ -122,7 +122,7 @@ void registerScene() {
             blur->gameObject()->setActive(false);
             ui->_blurImage = blur;
         }
-        lb::IntroPanelParts intro = lb::LevelSceneKit::introPanel(root, kClip, "Level test", Color::rgba8(90, 110, 255));
+        lb::IntroPanelParts intro = lb::LevelSceneKit::introPanel(root, kClip, "Level test", Color::rgba8(90, 110, 255), "", s.videoBesidePanel);
 
         GameObject* levelObject = GameObject::create("Level");
         auto* answers = levelObject->addComponent<AnswerSource>();

@@ -45,6 +45,7 @@ struct TestSetup {
     bool ownEnd = false;
     bool blurEndPanel = false;
     bool introPlaysTheme = false;
+    bool videoBesidePanel = false;
     lb::FxChoice fxChoice = lb::FxChoice::Random;
     std::vector<lb::AudioFxData<AudioFxType>> fx;
     std::function<float(int correct, int wrong)> formula = [](int c, int) { return 15.0f * c; };
