@@ -13,6 +13,7 @@ void registerGameScenes() {
     games::scenes::Electro_Birds();
     games::scenes::Highway_Control();
     games::scenes::Icy_Road();
+    games::scenes::Dudoder_Ader();
     games::scenes::Math();
     games::scenes::Mini_Golf();
     games::scenes::Q41();

@@ -30,6 +30,7 @@ void Doz_Aza();
 void Electro_Birds();
 void Highway_Control();
 void Icy_Road();
+void Dudoder_Ader();
 void Math();
 void Mini_Golf();
 void Q41();  // prototypes/Q41, the launcher address "Q41"
