@@ -122,6 +122,9 @@ void IceCube::update() {
 
     Rigidbody2D* rb = _rb.get();
     if (!rb) return;
+    // The cube never sleeps: resting on a platform it must still meet the deadly edge and the
+    // obstacles that move into it.
+    rb->wakeUp();
     const Vec2 at = rb->position();
     _grounded = static_cast<bool>(Physics2D::boxCast({at.x, at.y - kGroundBoxBelow}, kGroundBox, 0, {0, -1}, kGroundCast, _groundMask));
 

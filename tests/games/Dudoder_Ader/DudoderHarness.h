@@ -3,12 +3,19 @@
 // round loads soon after the count-down), find its parts, reach the moving round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Gyroscope.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/PhysicsScene2D.h"
 #include "engine/prefs/Prefs.h"
+#include "games/Dudoder_Ader/Collectible.h"
 #include "games/Dudoder_Ader/DudoderAderScene.h"
 #include "games/Dudoder_Ader/GameManager.h"
 #include "games/Dudoder_Ader/IceCube.h"
@@ -53,6 +60,38 @@ protected:
     void endPlay() {
         manager()->GameOver();
         ASSERT_TRUE(stepUntilGameOver(30));
+    }
+
+    // A small trigger at a world point of the game's scene: tagged, or carrying a pick-up.
+    static GameObject* triggerAt(Vec2 at, const char* tag, std::optional<CollectibleType> kind = std::nullopt) {
+        GameObject* go = GameObject::create("Probe");
+        if (tag) go->setTag(tag);
+        go->transform()->setPosition({at.x, at.y, 0});
+        auto* box = go->addComponent<BoxCollider2D>();
+        box->setSize({0.4f, 0.4f});
+        box->setIsTrigger(true);
+        if (kind) go->addComponent<Collectible>()->_type = *kind;
+        return go;
+    }
+    static GameObject* pickUpAt(Vec2 at, CollectibleType type) { return triggerAt(at, nullptr, type); }
+    static Vec2 cubeAt() {
+        const Vec3 p = cube()->transform()->position();
+        return {p.x, p.y};
+    }
+    // Puts the cube at a world point with a velocity (as the physics would).
+    static void placeCube(Vec2 at, Vec2 velocity = {}) {
+        Rigidbody2D* rb = cube()->Body();
+        rb->setPosition(at);
+        rb->setVelocity(velocity);
+    }
+    // The tilt that gives the gyroscope's gravity this x (in g; positive: to the right).
+    void tiltTowards(float gravityX) { tilt(-std::asin(std::clamp(gravityX, -1.0f, 1.0f)) * 57.2957795f, 0); }
+    // Whether nothing stands on a platform's slots or in its gap.
+    static bool bare(const Platform* p) {
+        for (const auto& s : p->Slots())
+            if (s && !s->gameObject()->children().empty()) return false;
+        const Transform* gap = p->Gap();
+        return !gap || gap == p->transform() || gap->gameObject()->children().empty();
     }
 };
 
