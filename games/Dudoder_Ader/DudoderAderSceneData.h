@@ -58,7 +58,7 @@ struct DudoderAderSceneData {
 
     // --- record lines -----------------------------------------------------------------------
     static constexpr float kRecordLineWidth = 14;
-    static constexpr float kRecordLabelX[3] = {4.4f, 1.6f, -4.4f};  // Best, Avg, Last
+    static constexpr float kRecordLabelX[3] = {4.5f, 2.8f, -4.5f};  // Best, Avg, Last
 
     // --- the interface ----------------------------------------------------------------------
     // The depth, in the top left corner under the icicles.
