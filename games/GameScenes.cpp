@@ -10,10 +10,10 @@ void registerGameScenes() {
     // @game-registrations
     games::scenes::Bid_Battle();
     games::scenes::Doz_Aza();
+    games::scenes::Dudoder_Ader();
     games::scenes::Electro_Birds();
     games::scenes::Highway_Control();
     games::scenes::Icy_Road();
-    games::scenes::Dudoder_Ader();
     games::scenes::Math();
     games::scenes::Mini_Golf();
     games::scenes::Q41();

@@ -27,10 +27,10 @@ namespace games::scenes {
 // @game-declarations
 void Bid_Battle();
 void Doz_Aza();
+void Dudoder_Ader();
 void Electro_Birds();
 void Highway_Control();
 void Icy_Road();
-void Dudoder_Ader();
 void Math();
 void Mini_Golf();
 void Q41();  // prototypes/Q41, the launcher address "Q41"
