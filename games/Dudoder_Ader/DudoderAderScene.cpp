@@ -302,6 +302,33 @@ GameObject* recordLine(const char* name, const char* caption, Color c, float lab
 
 // --- the interface ---------------------------------------------------------------------------
 
+// A video card's picture in the poster's frame: the cave with its icicles, three bars with
+// their gaps, a snowflake, a bolt, spikes and a blade, and the cube (a puddle on the end card).
+void decoratePoster(Image* poster, Vec2 size, bool melted) {
+    if (!poster) return;
+    poster->setSprite(Art::caveBackground());
+    GameObject* card = poster->gameObject();
+    const float k = size.x / 960;
+    auto place = [&](const std::string& name, SpritePtr s, Vec2 sz, Vec2 pos, bool sliced = false) {
+        Image* img = games::scene::picture(card, name, std::move(s), {sz.x * k, sz.y * k}, {pos.x * k, pos.y * k});
+        if (sliced) img->setType(ImageType::Sliced);
+        return img;
+    };
+    place("Icicles", Art::icicleEdge(), {960, 80}, {0, 230});
+    // Each bar: its left end and its width, at its height.
+    const struct { float left, width, y; } bars[] = {{-480, 560, 60}, {240, 240, 60},  {-480, 200, -110},
+                                                     {-120, 600, -110}, {-480, 700, -250}, {380, 100, -250}};
+    for (const auto& b : bars) place("Bar", Art::platformBar(), {b.width, 34}, {b.left + b.width / 2, b.y}, true);
+    place("Spikes", Art::spikes(), {120, 60}, {200, -63});
+    place("Saw", Art::saw(), {90, 90}, {-320, 122});
+    place("SnowGlow", Art::glow(Color::rgba8(160, 220, 255)), {130, 130}, {-330, -45});
+    place("Snow", Art::snowflake(), {80, 80}, {-330, -45});
+    place("Bolt", Art::bolt(), {70, 90}, {330, -190});
+    if (melted) place("Puddle", Art::cube(DudoderAderArt::kMeltStages - 2), {150, 150}, {150, 77 + 75 - 4});
+    else place("Cube", Art::cube(0), {120, 120}, {150, 77 + 60});
+}
+
+
 struct EndPanel {
     GameObject* panel;
     Text* score;
@@ -317,7 +344,8 @@ EndPanel endPanel(GameObject* root, VideoPlayer* endVideo) {
     Image* frame = UI::panel(c, "PosterFrame", kAccent, 28, {836, 476});
     frame->rectTransform()->setAnchoredPosition({0, 230});
     const std::shared_ptr<VideoClip>& clip = endVideo->clip();
-    UI::image(frame->gameObject(), "Poster", Color::white(), clip ? VideoPosterRenderer::posterFor(*clip) : nullptr, {800, 450});
+    Image* poster = UI::image(frame->gameObject(), "Poster", Color::white(), clip ? VideoPosterRenderer::posterFor(*clip) : nullptr, {800, 450});
+    decoratePoster(poster, {800, 450}, true);
     Image* track = UI::image(c, "ProgressTrack", Color{1, 1, 1, 0.18f}, nullptr, {800, 14});
     track->rectTransform()->setAnchoredPosition({0, -30});
     Image* fill = UI::image(track->gameObject(), "Progress", kAccent);
@@ -421,6 +449,7 @@ void build(Scene&) {
         root, manager->options.introClipAddress(), "Dudoder Ader", kAccent,
         "Tilt to steer the ice cube down through the gaps before the icicles reach it. Snow cools it, "
         "blades melt it, a bolt speeds it up. Spikes are deadly.");
+    decoratePoster(intro.poster, {960, 540}, false);
     auto* ui = root->addComponent<UIController>();
     ui->_endGamePanel = end.panel;
     ui->_endScoreText = end.score;
