@@ -1,5 +1,7 @@
 // The ice cube in the round: melting, blades and snow, death, steering on a platform and in
 // the air, the screen wrap, landings and the speed bonus; and the templates' tags.
+#include <SDL_keycode.h>
+
 #include "engine/anim/Animator.h"
 #include "games/Dudoder_Ader/PrefabData.h"
 #include "tests/games/Dudoder_Ader/DudoderHarness.h"
@@ -121,6 +123,25 @@ TEST_F(DudoderCubeTest, SteeringIsFiveTimesWeakerInTheAir) {
     tiltTowards(-1);
     EXPECT_FLOAT_EQ(c->HInput(), -c->_maxSpeed);
     tiltTowards(0);
+}
+
+// On a desktop the arrow keys tilt the device: held, the cube slides their way; released,
+// the device eases back level and the steering stops.
+TEST_F(DudoderCubeTest, TheArrowKeysSteerTheCubeOnADesktop) {
+    untilResting();
+    IceCube* c = cube();
+    for (int key : {SDLK_RIGHT, SDLK_LEFT}) {
+        const float sign = key == SDLK_RIGHT ? 1.0f : -1.0f;
+        const float from = c->transform()->localPosition().x;
+        keyDown(key);
+        advance(0.4);
+        EXPECT_GT(sign * c->HInput(), 0.5f * c->_speed * 0.5f) << key;
+        EXPECT_GT(sign * c->Body()->velocity().x, 1) << key;
+        keyUp(key);
+        EXPECT_GT(sign * (c->transform()->localPosition().x - from), 0.3f) << key;
+        advance(1);
+        EXPECT_FLOAT_EQ(c->HInput(), 0) << key;
+    }
 }
 
 TEST_F(DudoderCubeTest, ACubeLeavingOneEdgeComesBackAtTheOtherWithItsVelocity) {
