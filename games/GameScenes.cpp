@@ -10,6 +10,7 @@ void registerGameScenes() {
     // @game-registrations
     games::scenes::Bid_Battle();
     games::scenes::Doz_Aza();
+    games::scenes::Dudoder_Ader();
     games::scenes::Electro_Birds();
     games::scenes::Highway_Control();
     games::scenes::Icy_Road();

@@ -27,6 +27,7 @@ namespace games::scenes {
 // @game-declarations
 void Bid_Battle();
 void Doz_Aza();
+void Dudoder_Ader();
 void Electro_Birds();
 void Highway_Control();
 void Icy_Road();

@@ -26,10 +26,14 @@ public:
     }
 
     // Plays an effect through the live manager's audio controller; nothing without either.
-    static void PlayAudioFx(typename Audio::FxType type, float delay = 0) {
+    // (Only for an audio controller with effect kinds: one that plays its sources alone has
+    // no FxType.)
+    template <class A = Audio>
+        requires requires { typename A::FxType; }
+    static void PlayAudioFx(typename A::FxType type, float delay = 0) {
         Derived* manager = Instance.get();
         if (!manager) return;
-        if (auto* audio = dynamic_cast<Audio*>(manager->_audioController.get())) audio->PlayFx(type, delay);
+        if (auto* audio = dynamic_cast<A*>(manager->_audioController.get())) audio->PlayFx(type, delay);
     }
 
 protected:

@@ -115,9 +115,13 @@ void LevelGameManager::LoadLevel() {
 }
 
 void LevelGameManager::FinishPlay(float formulaScore, const IQRealtimeDB::StatData& values) {
+    FinishPlayWithScore(finalScore(formulaScore, options.score), values);
+}
+
+void LevelGameManager::FinishPlayWithScore(int32_t score, const IQRealtimeDB::StatData& values) {
     UIControllerBase* ui = _uiController.get();
     if (ui && options.endPanel == EndPanelAt::InFinish) ui->ActivateEndGamePanel();
-    gameScoreViewModel.score = finalScore(formulaScore, options.score);
+    gameScoreViewModel.score = score;
     gameScoreViewModel.level = PlayerLevel;
     RecordStatValues(values);
     SubmitScore(gameScoreViewModel, gameScoreConfigModel, eGameOverStatus::GAMEOVER);

@@ -13,7 +13,8 @@
 //   EndIntro  the intro flag set and saved, the intro stopped, LoadLevel, at most once
 //   LoadLevel  the interface initialised, the music, the round's Load
 //   FinishPlay (the game's Finish, with its formula and statistics)  the end panel, the
-//           score clamped and rounded up, the level, RecordStatValues, SubmitScore, then
+//           score clamped and rounded up (or, with FinishPlayWithScore, the game's own whole
+//           score as it is), the level, RecordStatValues, SubmitScore, then
 //           GameOverRoutine: GameOver after options.gameOverWait, or the game's own end
 //           (a screen transition, its end panel) ending in GameOver
 #include <cstdint>
@@ -65,6 +66,9 @@ protected:
     // The end of the play, with the game's score formula (clamped and rounded up by
     // options.score) and its statistics in their order.
     void FinishPlay(float formulaScore, const IQRealtimeDB::StatData& values);
+    // The same with a whole score the game has worked out itself, handed over as it is
+    // (neither clamped nor rounded).
+    void FinishPlayWithScore(int32_t score, const IQRealtimeDB::StatData& values);
     // Saves the statistics (not waited for) and sets the headline statistic.
     void RecordStatValues(const IQRealtimeDB::StatData& values);
     // Right before EndIntro's LoadLevel (a game that starts a sound there).

@@ -17,8 +17,8 @@ enum class InstancePolicy {
 // What a start-up step does with the shell's top-bar timer.
 enum class TopBarTimer { Leave, Hide, Show };
 
-// Where PlayerLevel takes the saved level.
-enum class LevelTakenAt { Wake, Start, CustomStart };
+// Where PlayerLevel takes the saved level (Never: the game sets its level itself).
+enum class LevelTakenAt { Wake, Start, CustomStart, Never };
 
 // The intro CustomStart runs.
 enum class IntroForm {

@@ -67,6 +67,7 @@ const std::map<std::string, std::vector<std::string>> kSceneTableKeys = {
     {"Ziruz_Erozoro", {"time"}},
     {"Zoda_Zu_Dodi", {"submit"}},
     {"Rurudi_Zurezudazo", {"harbourClosed"}},
+    {"Dudoder_Ader", {"depth"}},
     {"Rodada_Dovo", {"getReady"}},
     {"Darozov_Irave", {"getReady", "nextWave"}},
     {"Doz_Aza", {"star"}},

@@ -108,6 +108,31 @@ TEST_F(LevelBehaviourTest, TheSavedLevelIsTakenWhereTheGameSays) {
     EXPECT_EQ(manager()->PlayerLevel, 1);
     ASSERT_TRUE(rt->stepUntil([&] { return manager()->playStarted(); }, 600));
     EXPECT_EQ(manager()->PlayerLevel, 5);
+    manager()->GameOver();
+    ASSERT_TRUE(stepUntilGameOver(30));
+
+    // A game whose level follows its own rule never takes the saved one.
+    testSetup().configure = [](lb::LevelGameOptions& o) { o.levelTakenAt = lb::LevelTakenAt::Never; };
+    startPlay();
+    EXPECT_EQ(manager()->gameScoreViewModel.level, 5);
+    EXPECT_EQ(manager()->PlayerLevel, 1);
+}
+
+// A manager whose audio controller plays its own sources and has no effect kinds: the base
+// offers it no effect play, and the rest of it is the same.
+class SoundsOnlyManager : public lb::GameManagerBase<SoundsOnlyManager, lb::AudioControllerCore> {};
+template <class M>
+concept PlaysEffects = requires { M::PlayAudioFx(AudioFxType::Success, 0.0f); };
+static_assert(PlaysEffects<GameManager>);
+static_assert(!PlaysEffects<SoundsOnlyManager>);
+
+TEST_F(LevelBehaviourTest, AManagerWithoutEffectKindsTakesItsInstance) {
+    SceneManager::registerAddress("Sounds_Only_Game", [](Scene&) {
+        GameObject::create("GameManager")->addComponent<SoundsOnlyManager>()->options.gameId = "Sounds_Only_Game";
+    });
+    ASSERT_TRUE(loadGame("Sounds_Only_Game"));
+    ASSERT_TRUE(SoundsOnlyManager::Instance);
+    EXPECT_EQ(SoundsOnlyManager::Instance->options.gameId, "Sounds_Only_Game");
 }
 
 TEST_F(LevelBehaviourTest, InstanceIsNoneOnceTheManagerIsGoneAndTheNextPlayTakesIt) {
@@ -328,6 +353,20 @@ TEST_F(LevelBehaviourTest, TheResultCarriesTheClampedScoreAndTheUnclampedLevel) 
         EXPECT_EQ(stats[0].first, "numberOfCorrectAnswers");
         EXPECT_EQ(std::get<int32_t>(stats[1].second), c.wrong);
         EXPECT_EQ(lastStatDescriptions(kGameId).front().first, "0-numberOfCorrectAnswers");
+    }
+}
+
+TEST_F(LevelBehaviourTest, AWholeScoreOfTheGamesOwnIsHandedOverAsItIs) {
+    for (int32_t whole : {12345, 0, 999}) {
+        testSetup().levelTimer = 1;
+        testSetup().wholeScore = [whole](int, int) { return whole; };
+        startPlay();
+        manager()->EndIntro();
+        answer(true);
+        ASSERT_TRUE(stepUntilGameOver(30));
+        ASSERT_TRUE(lastResult());
+        EXPECT_EQ(lastResult()->score, whole);
+        EXPECT_EQ(lastResult()->stat, 1);
     }
 }
 

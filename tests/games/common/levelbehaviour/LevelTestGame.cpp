@@ -71,8 +71,10 @@ void GameManager::LoadLevel() {
 
 void GameManager::Finish(int correctCount, int falseCount) {
     ++finishCalls;
-    FinishPlay(testSetup().formula(correctCount, falseCount),
-               {{"numberOfCorrectAnswers", int32_t(correctCount)}, {"numberOfWrongAnswers", int32_t(falseCount)}});
+    const IQRealtimeDB::StatData values{{"numberOfCorrectAnswers", int32_t(correctCount)},
+                                        {"numberOfWrongAnswers", int32_t(falseCount)}};
+    if (testSetup().wholeScore) FinishPlayWithScore(testSetup().wholeScore(correctCount, falseCount), values);
+    else FinishPlay(testSetup().formula(correctCount, falseCount), values);
 }
 
 Routine GameManager::GameOverRoutine() {

@@ -49,6 +49,8 @@ struct TestSetup {
     lb::FxChoice fxChoice = lb::FxChoice::Random;
     std::vector<lb::AudioFxData<AudioFxType>> fx;
     std::function<float(int correct, int wrong)> formula = [](int c, int) { return 15.0f * c; };
+    // A whole score of the game's own, handed over as it is (in place of the formula).
+    std::function<int32_t(int correct, int wrong)> wholeScore;
 };
 // The choices of the next scene built (a test resets it in its set-up).
 TestSetup& testSetup();
