@@ -21,6 +21,7 @@ void registerGameScenes() {
     games::scenes::Rodada_Dovo();
     games::scenes::Ru_Dozu_Ro_Dadov();
     games::scenes::Rurudi_Zurezudazo();
+    games::scenes::Rurudi_Zurezudazo_Q1();
     games::scenes::Stock_It_Up();
     games::scenes::Table_Tennis();
     games::scenes::Zevud_Eziroz();
