@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Painter.h"
+#include "games/common/harbour/HarbourServiceIcons.h"
 #include "games/common/scene/SceneKit.h"
 
 using namespace engine;
@@ -121,27 +122,17 @@ std::vector<SpritePtr> decoySprites() {
 }
 
 std::vector<SpritePtr> needIcons() {
+    using games::harbour::ShipService;
+    constexpr int px = games::harbour::kServiceIconPixels;
+    constexpr float ppu = static_cast<float>(px) / 1.1f;  // 1.1 world units
+    auto icon = [&](const char* key, ShipService service) {
+        return kit::paintedSprite(key, px, px, [service](Painter& p, float, float) { games::harbour::paintServiceIcon(p, service); }, {},
+                                  ppu);
+    };
     std::vector<SpritePtr> icons(9);
-    icons[6] = kit::paintedSprite("Q1_Wrench", 110, 110, [](Painter& p, float w, float h) {
-        const Color steel = Color::rgba8(88, 98, 116);
-        p.line({w * 0.24f, h * 0.78f}, {w * 0.6f, h * 0.42f}, w * 0.15f, steel);
-        p.circle({w * 0.24f, h * 0.78f}, w * 0.1f, steel);
-        // The open jaw.
-        p.arc({w * 0.68f, h * 0.32f}, w * 0.17f, w * 0.13f, -10, 250, steel);
-    });
-    icons[7] = kit::paintedSprite("Q1_Battery", 110, 110, [](Painter& p, float w, float h) {
-        const Color body = Color::rgba8(44, 52, 64), charge = Color::rgba8(64, 196, 96);
-        p.roundedRect({w * 0.4f, h * 0.08f, w * 0.2f, h * 0.1f}, 3, body);
-        p.roundedRect({w * 0.24f, h * 0.16f, w * 0.52f, h * 0.76f}, 8, body);
-        for (int i = 0; i < 3; ++i)
-            p.roundedRect({w * 0.31f, h * (0.64f - 0.22f * static_cast<float>(i)), w * 0.38f, h * 0.17f}, 3, charge);
-    });
-    icons[8] = kit::paintedSprite("Q1_OilDrop", 110, 110, [](Painter& p, float w, float h) {
-        const Color oil = Color::rgba8(40, 34, 30);
-        p.circle({w * 0.5f, h * 0.62f}, w * 0.28f, oil);
-        p.convex({{w * 0.5f, h * 0.06f}, {w * 0.76f, h * 0.54f}, {w * 0.24f, h * 0.54f}}, oil);
-        p.circle({w * 0.4f, h * 0.62f}, w * 0.07f, Color::rgba8(170, 150, 120));
-    });
+    icons[6] = icon("Q1_Wrench", ShipService::Repair);
+    icons[7] = icon("Q1_Battery", ShipService::Battery);
+    icons[8] = icon("Q1_OilDrop", ShipService::Oil);
     return icons;
 }
 
