@@ -16,6 +16,7 @@ void registerGameScenes() {
     games::scenes::Icy_Road();
     games::scenes::Math();
     games::scenes::Mini_Golf();
+    games::scenes::Q11();
     games::scenes::Q41();
     games::scenes::Riroz_Avava();
     games::scenes::Rodada_Dovo();
