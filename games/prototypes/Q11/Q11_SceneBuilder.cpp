@@ -3,8 +3,6 @@
 
 #include <array>
 
-#include "core/seams/IQUIManager.h"
-#include "core/seams/Seam.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Physics2DRaycaster.h"
 #include "engine/render/Painter.h"
@@ -69,7 +67,7 @@ void Q11_SceneBuilder::registerScene() { SceneManager::registerAddress(Q11_V2_Ga
 
 void Q11_SceneBuilder::build(Scene&) {
     const SceneData& d = sceneData();
-    Camera* mainCamera = Seam<IQUIManager>::get().mainCamera.get();
+    Camera* mainCamera = Q11_V2_GameController::shellCamera();
 
     GameObject* controllerObject = GameObject::create("GameController");
     controllerObject->setTag(Q11_V2_GameController::kTag);

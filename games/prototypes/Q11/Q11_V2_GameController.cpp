@@ -34,6 +34,11 @@ std::vector<Q11_V2_Tile*> poolTiles() {
 Q11_V2_GameController::Q11_V2_GameController()
     : ControllerGameManager({.gameId = {}, .levelChangeLog = games::controller::LevelChangeLog::None}) {}
 
+Camera* Q11_V2_GameController::shellCamera() {
+    Camera* c = Seam<IQUIManager>::get().mainCamera.get();
+    return c ? c : Camera::main();
+}
+
 int32_t Q11_V2_GameController::colsAt(int32_t atLevel) { return atLevel < 1 ? 2 : std::min(atLevel + 1, 5); }
 int32_t Q11_V2_GameController::rowsAt(int32_t atLevel) { return atLevel < 1 ? 2 : std::min(atLevel + 1, 4); }
 
@@ -48,7 +53,7 @@ int32_t Q11_V2_GameController::scoreStep(int32_t atLevel) {
 void Q11_V2_GameController::start() {
     level = gameScoreViewModel.level;
     SetInGameTopbarTimerStatus(false);  // the game shows its own timer
-    cam = Seam<IQUIManager>::get().mainCamera;
+    cam = shellCamera();
     if (Canvas* c = gameCanvas.get()) {
         c->renderMode = RenderMode::ScreenSpaceCamera;
         c->worldCamera = cam;

@@ -80,6 +80,10 @@ public:
     bool takesTaps() const { return gameState == GameState::PlayerTurn && !ended_; }
     bool playOver() const { return ended_; }
 
+    // The shell's main camera (the main scene's camera tagged "MainCamera" when the shell has
+    // not set one).
+    static engine::Camera* shellCamera();
+
     // The grid of a level: cols = min(level + 1, 5), rows = min(level + 1, 4); 2 and 2 below 1.
     static int32_t colsAt(int32_t level);
     static int32_t rowsAt(int32_t level);
