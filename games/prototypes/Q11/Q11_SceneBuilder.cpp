@@ -22,7 +22,7 @@ namespace kit = games::scene;
 
 namespace {
 
-constexpr int kBackdropOrder = -50, kTileOrder = 0, kMarkOrder = 10;
+constexpr int kBackdropOrder = -50, kTileOrder = 0;
 
 SpritePtr heartSprite() {
     return kit::paintedSprite("Q11_Heart", 128, 128, [](Painter& p, float w, float h) {
@@ -88,13 +88,6 @@ void Q11_SceneBuilder::build(Scene&) {
     pool->amountToPool = d.amountToPool;
     pool->objectPoolParent = GameObject::create("Tiles");
 
-    for (bool right : {true, false}) {
-        SpriteRenderer* mark = kit::worldSprite(nullptr, right ? "Tick" : "Wrong", kit::markSprite(right, 256),
-                                                {.size = {d.markSize, d.markSize}, .sortingOrder = kMarkOrder});
-        mark->gameObject()->setActive(false);
-        (right ? gc->tick : gc->wrong) = mark->gameObject();
-    }
-
     // The interface: timer, score, hearts and the grid size above the grid.
     Canvas* canvas = kit::gameCanvas("Q11_Canvas");
     GameObject* root = canvas->gameObject();
@@ -116,6 +109,14 @@ void Q11_SceneBuilder::build(Scene&) {
         *slots[i] = heart->gameObject();
     }
     gc->hearts = hearts;
+
+    // The marks show between the timer and the score, clear of the next grid's pattern.
+    for (bool right : {true, false}) {
+        Image* mark = kit::picture(root, right ? "Tick" : "Wrong", kit::markSprite(right, 256), {d.markSize, d.markSize},
+                                   d.markPosition);
+        mark->gameObject()->setActive(false);
+        (right ? gc->tick : gc->wrong) = mark->gameObject();
+    }
 
     Text* grid = kit::label(root, "GridSize", "", 64, Color::rgba8(220, 228, 255), {0, d.gridLabelY}, {500, 90});
     grid->setBold(true);

@@ -1,8 +1,8 @@
 #pragma once
 // Builds Q11's scene, drawn by the shell's main camera: a dark backdrop, the tile pool (white
-// rounded tiles with a box collider), the tick and cross marks, a raycaster that lets the
-// main camera pick tiles, and the interface canvas with the timer, the score, three hearts
-// and the grid-size label; the controller on the object tagged "GameController".
+// rounded tiles with a box collider), a raycaster that lets the main camera pick tiles, and
+// the interface canvas with the timer, the score, the tick and cross marks, three hearts and
+// the grid-size label; the controller on the object tagged "GameController".
 #include "engine/core/Math.h"
 #include "engine/scene/Scene.h"
 
@@ -13,7 +13,8 @@ public:
         float showTime = 1.5f;
         int amountToPool = 20;
         float tileDrawnSize = 0.88f;
-        float markSize = 1.6f;
+        float markSize = 190;
+        engine::Vec2 markPosition{0, 600};
         engine::Color backdropTop = engine::Color::rgba8(30, 44, 84);
         engine::Color backdropBottom = engine::Color::rgba8(14, 20, 44);
         engine::Vec2 timePosition{-270, 600};

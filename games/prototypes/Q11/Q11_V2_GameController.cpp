@@ -151,10 +151,6 @@ void Q11_V2_GameController::showMark(bool right) {
     GameObject* other = (right ? wrong : tick).get();
     if (other) other->setActive(false);
     if (!mark) return;
-    // Over the middle of the grid.
-    const float x = static_cast<float>(std::max(rows - 1, 0)) * tileSize * 0.5f;
-    const float y = -static_cast<float>(std::max(cols - 1, 0)) * tileSize * 0.5f;
-    mark->transform()->setPosition({x, y, 0});
     mark->setActive(true);
 }
 
