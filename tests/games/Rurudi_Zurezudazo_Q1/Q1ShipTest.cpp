@@ -21,13 +21,25 @@ protected:
         rt->stepUntil([&] { return !m; }, static_cast<int>(maxSeconds * 60));
         return engine::Time::time - t0;
     }
+    // Starts a play at a level with no ship timing out and steps to the first waiting ship.
+    Ref<Q1_Mover> firstWaitingShip(int32_t level) {
+        g = start(level);
+        if (!g) return {};
+        noTimeOuts(g);
+        return stepUntilShip(g, waiting);
+    }
+    // Answers a ship rightly and steps until its service is done.
+    bool serve(Q1_Mover* m) {
+        g->moverClicked(m);
+        g->setButtonID(m->selectedAnswer);
+        return rt->stepUntil([m] { return m->taskCompleted; }, 5 * 60);
+    }
+
+    Q1_PathController* g = nullptr;
 };
 
 TEST_F(Q1ShipTest, AServedShipSentOffLeavesAlongItsArcInTenSeconds) {
-    Q1_PathController* g = start(2);
-    ASSERT_TRUE(g);
-    noTimeOuts(g);
-    Ref<Q1_Mover> m = stepUntilShip(g, waiting);
+    Ref<Q1_Mover> m = firstWaitingShip(2);
     ASSERT_TRUE(m);
     // Docked: its collider is a trigger, and a tap still finds it.
     ASSERT_TRUE(m->capsuleCollider);
@@ -78,14 +90,9 @@ TEST_F(Q1ShipTest, AServedShipSentOffLeavesAlongItsArcInTenSeconds) {
 }
 
 TEST_F(Q1ShipTest, AServedShipLeftWaitingHalfFailsAndFreesItsBerthOnce) {
-    Q1_PathController* g = start(1);
-    ASSERT_TRUE(g);
-    noTimeOuts(g);
-    Ref<Q1_Mover> m = stepUntilShip(g, waiting);
+    Ref<Q1_Mover> m = firstWaitingShip(1);
     ASSERT_TRUE(m);
-    g->moverClicked(m.get());
-    g->setButtonID(m->selectedAnswer);
-    ASSERT_TRUE(rt->stepUntil([&] { return m->taskCompleted; }, 5 * 60));
+    ASSERT_TRUE(serve(m.get()));
     const engine::Vec3 berth = m->dest;
     EXPECT_EQ(countOf(g->AvaibleDestionationsList, berth), 0);
     // Departure time at level 1: 6 s.
@@ -108,10 +115,7 @@ TEST_F(Q1ShipTest, AServedShipLeftWaitingHalfFailsAndFreesItsBerthOnce) {
 }
 
 TEST_F(Q1ShipTest, AShipLeftUnansweredTimesOut) {
-    Q1_PathController* g = start(1);
-    ASSERT_TRUE(g);
-    noTimeOuts(g);
-    Ref<Q1_Mover> m = stepUntilShip(g, waiting);
+    Ref<Q1_Mover> m = firstWaitingShip(1);
     ASSERT_TRUE(m);
     m->timeLeftCounter = 2;
     const double t0 = engine::Time::time;
@@ -128,10 +132,7 @@ TEST_F(Q1ShipTest, AShipLeftUnansweredTimesOut) {
 }
 
 TEST_F(Q1ShipTest, AWrongAnswerFailsTheShipAndOneAfterTheServiceChangesNothing) {
-    Q1_PathController* g = start(1);
-    ASSERT_TRUE(g);
-    noTimeOuts(g);
-    Ref<Q1_Mover> wrong = stepUntilShip(g, waiting);
+    Ref<Q1_Mover> wrong = firstWaitingShip(1);
     ASSERT_TRUE(wrong);
     tapShip(wrong.get());
     const int32_t other = wrong->selectedAnswer == 6 ? 7 : 6;
@@ -148,9 +149,7 @@ TEST_F(Q1ShipTest, AWrongAnswerFailsTheShipAndOneAfterTheServiceChangesNothing) 
 
     Ref<Q1_Mover> m = stepUntilShip(g, [&](const Q1_Mover& s) { return waiting(s) && &s != wrong.get(); });
     ASSERT_TRUE(m);
-    g->moverClicked(m.get());
-    g->setButtonID(m->selectedAnswer);
-    ASSERT_TRUE(rt->stepUntil([&] { return m->taskCompleted; }, 5 * 60));
+    ASSERT_TRUE(serve(m.get()));
     m->wrongAnswer();
     EXPECT_FALSE(m->taskFailed);
     EXPECT_FALSE(m->Departed);
@@ -159,7 +158,7 @@ TEST_F(Q1ShipTest, AWrongAnswerFailsTheShipAndOneAfterTheServiceChangesNothing) 
 }
 
 TEST_F(Q1ShipTest, AtMostFiveShipsAndAFreedBerthIsFilledTwoSecondsLater) {
-    Q1_PathController* g = start(1);
+    g = start(1);
     ASSERT_TRUE(g);
     noTimeOuts(g);
     // The first frame of play brings three ships at once.
