@@ -82,11 +82,12 @@ TEST_F(Q1PlayTest, ASixtySecondPlayOfTapsAndButtons) {
     EXPECT_NE(outcomes.find('f'), std::string::npos);
     EXPECT_EQ(ui().topbarTimerText, "60");
 
-    auto r = expectOneHandOver();
+    const int32_t expectedScore = g->levelScores[static_cast<size_t>(level)];
+    auto r = expectOneHandOver();  // the scene, and the controller with it, is gone from here on
     ASSERT_TRUE(r);
     EXPECT_EQ(r->gameId, "Rurudi_Zurezudazo");
     EXPECT_EQ(r->level, level);
-    EXPECT_EQ(r->score, g->levelScores[static_cast<size_t>(level)]);
+    EXPECT_EQ(r->score, expectedScore);
     EXPECT_EQ(r->stat, sentOff);
     const IQRealtimeDB::StatData expected{
         {"numberOfSuccessfulShipsTotal", int32_t(sentOff)},

@@ -223,8 +223,14 @@ TEST_F(Q11PlayTest, AWholePlayEndsAtTheFourthLostGridWithTheScoreReached) {
     for (int i = 0; i < 3; ++i) loseGrid(g);
     EXPECT_EQ(g->level, 3);
     EXPECT_FALSE(lastResult());
-    loseGrid(g);
-    EXPECT_TRUE(g->playOver());
+    Ref<Q11_V2_GameController> alive = g;
+    ASSERT_TRUE(waitForPlayerTurn(g));
+    tapTile(g->currentTilesList.front().get());
+    advance(0.45);
+    ASSERT_TRUE(alive);
+    EXPECT_FALSE(g->playOver());
+    advance(0.1);  // the lost life 0.5 s after the tap: the end
+    EXPECT_FALSE(alive && !alive->playOver());
     auto r = lastResult();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->score, 16);
@@ -244,7 +250,9 @@ TEST_F(Q11PlayTest, TheTimeOutStopsThePlayAndHandsOverTheScore) {
     EXPECT_EQ(timer->text->text(), "10");
     EXPECT_EQ(timer->text->color(), Q11_Timer::kWarningColor);
     timer->currentTime = 0.01f;
+    Ref<Q11_V2_GameController> alive = g;
     step();
+    ASSERT_TRUE(alive);  // the scene unloads over the next frames
     EXPECT_TRUE(g->playOver());
     EXPECT_EQ(tilesShown(), 0);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
