@@ -16,11 +16,13 @@ void registerGameScenes() {
     games::scenes::Icy_Road();
     games::scenes::Math();
     games::scenes::Mini_Golf();
+    games::scenes::Q11();
     games::scenes::Q41();
     games::scenes::Riroz_Avava();
     games::scenes::Rodada_Dovo();
     games::scenes::Ru_Dozu_Ro_Dadov();
     games::scenes::Rurudi_Zurezudazo();
+    games::scenes::Rurudi_Zurezudazo_Q1();
     games::scenes::Stock_It_Up();
     games::scenes::Table_Tennis();
     games::scenes::Zevud_Eziroz();

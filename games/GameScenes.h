@@ -33,11 +33,13 @@ void Highway_Control();
 void Icy_Road();
 void Math();
 void Mini_Golf();
+void Q11();  // prototypes/Q11, the launcher address "Q11"
 void Q41();  // prototypes/Q41, the launcher address "Q41"
 void Riroz_Avava();
 void Rodada_Dovo();
 void Ru_Dozu_Ro_Dadov();
 void Rurudi_Zurezudazo();
+void Rurudi_Zurezudazo_Q1();  // the controller version of "Rurudi_Zurezudazo", also "Q1"
 void Stock_It_Up();
 void Table_Tennis();
 void Zevud_Eziroz();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Painter.h"
+#include "games/common/harbour/HarbourServiceIcons.h"
 #include "games/common/scene/SceneKit.h"
 
 namespace Quorvel_RurudiZurezudazo {
@@ -21,13 +22,6 @@ Color tint(Color c, float f) { return {c.r + (1 - c.r) * f, c.g + (1 - c.g) * f,
 constexpr int kIcon = 128;
 const Color kInk = Color::rgba8(40, 44, 56);
 
-// A drop (a disc with a point on top).
-void drop(Painter& p, Vec2 c, float r, Color col) {
-    p.convex({{c.x, c.y - r * 2.1f}, {c.x + r * 0.93f, c.y - r * 0.35f}, {c.x - r * 0.93f, c.y - r * 0.35f}}, col);
-    p.circle(c, r, col);
-    p.circle({c.x - r * 0.35f, c.y - r * 0.2f}, r * 0.22f, Color{1, 1, 1, 0.55f});
-}
-
 // Two people side by side (head and shoulders).
 void passengers(Painter& p, Color col) {
     for (float x : {44.0f, 84.0f}) {
@@ -40,19 +34,9 @@ void passengers(Painter& p, Color col) {
 void paintService(Painter& p, RequestType type) {
     const Color c = Art::serviceColor(type);
     switch (type) {
-    case RequestType::Repair:
-        p.line({30, 100}, {76, 54}, 16, c);
-        p.arc({86, 42}, 20, 12, 80, 350, c);
-        p.circle({30, 100}, 9, c);
-        break;
-    case RequestType::Battery:
-        p.roundedRectOutline(Rect(18, 38, 84, 54), 10, 9, c);
-        p.roundedRect(Rect(102, 52, 12, 26), 4, c);
-        for (int i = 0; i < 3; ++i) p.roundedRect(Rect(31.0f + i * 22, 50, 15, 30), 3, c);
-        break;
-    case RequestType::Oil:
-        drop(p, {64, 82}, 30, c);
-        break;
+    case RequestType::Repair: games::harbour::paintServiceIcon(p, games::harbour::ShipService::Repair); break;
+    case RequestType::Battery: games::harbour::paintServiceIcon(p, games::harbour::ShipService::Battery); break;
+    case RequestType::Oil: games::harbour::paintServiceIcon(p, games::harbour::ShipService::Oil); break;
     case RequestType::Fuel:
         p.roundedRect(Rect(22, 24, 52, 88), 10, c);
         p.roundedRect(Rect(31, 34, 34, 24), 5, Color::white());
@@ -80,7 +64,7 @@ void paintService(Painter& p, RequestType type) {
         p.convex({{100, 20}, {108, 30}, {108, 60}, {100, 62}}, kInk);
         break;
     case RequestType::Water:
-        drop(p, {64, 82}, 30, c);
+        games::harbour::paintDrop(p, {64, 82}, 30, c);
         p.arc({64, 82}, 19, 5, 200, 260, Color{1, 1, 1, 0.7f});
         break;
     case RequestType::Waste:
@@ -199,9 +183,9 @@ void paintBoat(Painter& p, float w, float h, Art::BoatLook look) {
 
 Color RurudiZurezudazoArt::serviceColor(RequestType type) {
     switch (type) {
-    case RequestType::Repair: return Color::rgba8(84, 104, 128);
-    case RequestType::Battery: return Color::rgba8(52, 170, 80);
-    case RequestType::Oil: return Color::rgba8(52, 44, 36);
+    case RequestType::Repair: return games::harbour::serviceColor(games::harbour::ShipService::Repair);
+    case RequestType::Battery: return games::harbour::serviceColor(games::harbour::ShipService::Battery);
+    case RequestType::Oil: return games::harbour::serviceColor(games::harbour::ShipService::Oil);
     case RequestType::Fuel: return Color::rgba8(222, 60, 48);
     case RequestType::Cleaning: return Color::rgba8(236, 186, 60);
     case RequestType::Food: return Color::rgba8(242, 136, 40);
