@@ -45,9 +45,10 @@ float ClockHand::angleFromUp(Vec2 d) {
     return deg;
 }
 
-ClockHand::Snap ClockHand::snap(Vec2 direction) const {
+ClockHand::Snap ClockHand::snap(Vec2 direction) const { return snapAngle(angleFromUp(direction)); }
+
+ClockHand::Snap ClockHand::snapAngle(float theta) const {
     const float step = _type == ClockHandType::Hours ? 30.0f : 6.0f;
-    const float theta = angleFromUp(direction);
     const int64_t k = static_cast<int64_t>(std::nearbyint(theta / step));  // the default rounding: halves to even
     const bool atNumeral = std::fabs(std::fmod(step * static_cast<float>(k), 30.0f)) < 0.1f;
     return {static_cast<int32_t>(positiveMod(MaxValue() - k, MaxValue())), atNumeral};

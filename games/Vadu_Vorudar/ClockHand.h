@@ -44,6 +44,8 @@ public:
         bool atNumeral;
     };
     Snap snap(engine::Vec2 direction) const;
+    // The same for a counter-clockwise angle from up, in degrees.
+    Snap snapAngle(float theta) const;
 
     void awake() override;
 

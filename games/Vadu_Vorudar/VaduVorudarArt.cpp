@@ -70,7 +70,7 @@ SpritePtr VaduVorudarArt::dial() {
             const bool major = i % 5 == 0;
             p.line(polar(c, major ? 232 : 242, i * 6.0f), polar(c, 256, i * 6.0f), major ? 7 : 3, kInk);
         }
-        for (int n = 1; n <= 12; ++n) p.text(std::to_string(n), polar(c, 196, n * 30.0f), 52, kInk);
+        for (int n = 1; n <= 12; ++n) p.text(std::to_string(n), polar(c, 188, n * 30.0f), 50, kInk);
         gear(p, {c.x, c.y + 110}, 40, 10, Color{0.75f, 0.6f, 0.35f, 0.45f});
     });
 }

@@ -44,10 +44,10 @@ struct SceneData {
     Vec2 backgroundSize{9.6f, 19.2f};  // stretched to the screen's width by the round
     Vec3 dialCentre{0, 1.45f, 0};
     float dialRadius = 3.0f;
-    float numeralRadius = 1.96f;  // of the dial's numerals, where the lit numeral sits
+    float numeralRadius = 1.88f;  // of the dial's numerals, where the lit numeral sits
     float dateLabelY = -1.95f;
-    float captionY = -2.6f;
-    float wheelY = -4.15f, arrowOffset = 0.95f;
+    float captionY = -2.62f;
+    float wheelY = -4.4f, arrowOffset = 0.95f;
     Vec2 wheelSize{1.9f, 1.1f}, yearWheelSize{2.7f, 1.1f}, arrowSize{1.3f, 0.72f};
     float wheelX[3] = {-3.3f, -1.1f, 2.2f};  // month, day, year
     Vec3 readyAt{2.75f, -7.15f, 0};
@@ -209,8 +209,8 @@ void buildRoundPieces(LevelBehaviour* level, GameManager* manager, Camera* cam) 
     top->transform()->setPosition(kScene.topPanelAt);
     sprite(top, "Back", Art::panel(), {}, kScene.topPanelSize, 20);
     level->_topPanel = top->transform();
-    Text* topText = games::scene::worldLabel(top, "TopText", "", {9.6f, 0.8f}, 52, kText, cam, 21);
-    topText->gameObject()->parent()->transform()->setLocalPosition({0, 0.5f, 0});
+    Text* topText = games::scene::worldLabel(top, "TopText", "", {9.6f, 1.2f}, 52, kText, cam, 21);
+    topText->gameObject()->parent()->transform()->setLocalPosition({0, 0.3f, 0});
     level->_topText = topText;
     Text* topTime = games::scene::worldLabel(top, "TopTextTime", "", {9.8f, 1.0f}, 50, kAccent, cam, 21);
     topTime->setBold(true);
@@ -353,7 +353,11 @@ void build(Scene&) {
 
     Canvas* canvas = games::scene::gameCanvas("TimeMachineCanvas");
     GameObject* root = canvas->gameObject();
-    lb::LevelSceneKit::inputArea(root, input);
+    EventTrigger* area = lb::LevelSceneKit::inputArea(root, input);
+    // Hands and wheels follow the finger from its first move.
+    area->on(EventTriggerType::InitializePotentialDrag).add(input, [](BaseEventData& e) {
+        if (e.isPointerData()) static_cast<PointerEventData&>(e).useDragThreshold = false;
+    });
     Text* timer = lb::LevelSceneKit::timerLabel(root, {0, kScene.timerY * 100}, 60, kText);
     timer->setBold(true);
     level->_timerText = timer;
