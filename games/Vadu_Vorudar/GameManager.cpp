@@ -31,6 +31,7 @@ void GameManager::start() {
     _ui = dynamic_cast<UIController*>(_uiController.get());
     LevelGameManager::awake();
     LevelGameManager::start();
+    if (engine::Text* ready = _readyLabel.get()) ready->setText(LocalizedText(kReadyKey, kReadyText));
 }
 
 void GameManager::CustomStart() {

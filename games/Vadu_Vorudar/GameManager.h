@@ -18,6 +18,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "games/Vadu_Vorudar/AudioController.h"
 #include "games/Vadu_Vorudar/AudioFxType.h"
 #include "games/Vadu_Vorudar/LevelData.h"
@@ -37,6 +38,9 @@ public:
 
     engine::Ref<engine::Camera> _mainCamera;
     std::shared_ptr<Quorvel_VaduVorudar::LevelData> _levelData;
+    engine::Ref<engine::Text> _readyLabel;  // from the game's table ("ready") at start
+    static constexpr const char* kReadyKey = "ready";
+    static constexpr const char* kReadyText = "READY";
 
     GameManager();
 

@@ -53,19 +53,20 @@ struct SceneData {
     Vec3 readyAt{2.75f, -7.15f, 0};
     Vec2 readySize{3.6f, 1.5f};
     Vec3 topPanelAt{0, 6.45f, 0};
-    Vec2 topPanelSize{10.2f, 2.5f};
+    Vec2 topPanelSize{10.2f, 2.35f};
     Vec3 timeAnchor{-2.35f, -7.15f, 0};
     float timePanelHiddenY = -4.5f;
     Vec2 timePanelSize{5.6f, 1.9f};
-    Vec2 feedbackAt{0, 6.45f};
-    float timerY = 4.95f;
+    Vec2 feedbackAt{0, 6.45f};  // over the top panel
+    float timerY = 4.85f;
     // Interface (reference units).
     Vec2 comicSize{900, 640};
     Vec2 comicAt{0, 260};
     Vec2 comicTextAt{0, -330};
     Vec2 comicTextSize{940, 380};
-    Vec2 endCardAt{0, -430};
-    Vec2 endCardSize{860, 560};
+    // Over the wheels, the ready button and the time panel, below the dial.
+    Vec2 endCardAt{0, -530};
+    Vec2 endCardSize{1040, 700};
 };
 const SceneData kScene;
 
@@ -200,9 +201,10 @@ void buildRoundPieces(LevelBehaviour* level, GameManager* manager, Camera* cam) 
     ready->transform()->setPosition(kScene.readyAt);
     sprite(ready, "Body", Art::readyButton(), {}, kScene.readySize, 9);
     onClockLayer(ready, kScene.readySize);
-    Text* readyLabel = games::scene::worldLabel(ready, "Label", manager->LocalizedText("ready", "READY"), kScene.readySize, 64,
+    Text* readyLabel = games::scene::worldLabel(ready, "Label", GameManager::kReadyText, kScene.readySize, 64,
                                                 Color::white(), cam, 10);
     readyLabel->setBold(true);
+    manager->_readyLabel = readyLabel;
     level->_readyButton = ready->addComponent<SpriteButton>();
 
     GameObject* top = GameObject::create("TopPanel");
@@ -234,8 +236,9 @@ void buildRoundPieces(LevelBehaviour* level, GameManager* manager, Camera* cam) 
 
     GameObject* feedback = GameObject::create("Feedback");
     feedback->transform()->setPosition({kScene.feedbackAt.x, kScene.feedbackAt.y, 0});
-    sprite(feedback, "Back", Art::panel(), {}, {8.2f, 2.6f}, 20);
-    Text* feedbackText = games::scene::worldLabel(feedback, "FeedbackText", "", {7.8f, 2.4f}, 54, kText, cam, 21);
+    // The card lies over the journey panel, whose texts hide when the round ends.
+    sprite(feedback, "Back", Art::panel(), {}, kScene.topPanelSize, 22);
+    Text* feedbackText = games::scene::worldLabel(feedback, "FeedbackText", "", {9.6f, 2.2f}, 52, kText, cam, 23);
     feedbackText->setBold(true);
     level->_feedbackText = feedbackText;
     level->_feedbackPanel = feedback;
@@ -267,9 +270,9 @@ AudioController* buildAudio() {
 // --- the interface -----------------------------------------------------------------------------
 
 const char* const kComicTexts[Art::kComicCount] = {
-    "Professor Tock has spent thirty years\nin her workshop building one machine:\na clock that can travel through time.",
-    "Tonight the gears turn by themselves.\nThe dial glows, the room hums,\nand a door in time opens.",
-    "\"I am too old to steer it,\" she says.\n\"You take the controls. Set the date\nand the hands, then press READY!\"",
+    "For thirty years Professor Tock\nhas built one machine in her\nworkshop: a clock that travels\nthrough time.",
+    "Tonight its gears turn by\nthemselves. The dial glows,\nthe room hums, and a door\nin time opens.",
+    "\"I am too old to steer it. You\ntake the controls: set the date\nand the hands, then press READY!\"",
 };
 
 void buildIntro(UIController* ui, GameObject* root) {
@@ -293,7 +296,7 @@ void buildIntro(UIController* ui, GameObject* root) {
     textBack->rectTransform()->setAnchoredPosition(kScene.comicTextAt);
     textBack->raycastTarget = false;
     ui->_textBG = textBack->gameObject();
-    Text* text = games::scene::label(panel, "ComicText", "", 48, kText, kScene.comicTextAt,
+    Text* text = games::scene::label(panel, "ComicText", "", 46, kText, kScene.comicTextAt,
                                      {kScene.comicTextSize.x - 60, kScene.comicTextSize.y - 40});
     ui->_comicText = text;
     ui->_imageSlideDuration = 0.6f;
@@ -314,14 +317,14 @@ void buildEndPanel(UIController* ui, GameManager* manager, GameObject* root) {
     rim->setType(ImageType::Sliced);
     rim->raycastTarget = false;
     ui->_endGamePanel = panel->gameObject();
-    ui->_gemSpriteRenderer = games::scene::picture(panel->gameObject(), "Gem", Art::gem(true), {190, 190}, {0, 140});
+    ui->_gemSpriteRenderer = games::scene::picture(panel->gameObject(), "Gem", Art::gem(true), {200, 200}, {0, 170});
     ui->_successGemSprite = Art::gem(true);
     ui->_failGemSprite = Art::gem(false);
-    Text* title = games::scene::label(panel->gameObject(), "EndGameText", "well done", 78, Color::white(), {0, -20}, {800, 110});
+    Text* title = games::scene::label(panel->gameObject(), "EndGameText", "well done", 78, Color::white(), {0, 0}, {900, 120});
     title->setBold(true);
     ui->_endGameText = title;
     Button* replay = UI::button(panel->gameObject(), "ReplayButton", "NEXT JOURNEY", {520, 120}, Color::rgba8(50, 170, 100));
-    replay->gameObject()->getComponent<RectTransform>()->setAnchoredPosition({0, -170});
+    replay->gameObject()->getComponent<RectTransform>()->setAnchoredPosition({0, -190});
     Ref<GameManager> m(manager);
     replay->onClick.add(manager, [m] { m.with([](GameManager& g) { g.LoadLevel(); }); });
     ui->_replayButton = replay->gameObject();
