@@ -65,8 +65,8 @@ struct SceneData {
     Vec2 comicTextAt{0, -330};
     Vec2 comicTextSize{940, 380};
     // Over the wheels, the ready button and the time panel, below the dial.
-    Vec2 endCardAt{0, -530};
-    Vec2 endCardSize{1040, 700};
+    Vec2 endCardAt{0, -585};
+    Vec2 endCardSize{1040, 660};
 };
 const SceneData kScene;
 
