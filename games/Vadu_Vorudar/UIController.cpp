@@ -125,10 +125,12 @@ void UIController::PlayIntro() {
     // The last panel stays its whole time before the pause, even when its text types faster.
     seq.insertCallback(t, [] {});
     seq.appendInterval(kTailPause);
-    seq.onUpdate([this] {
+    // The preference changes only when the intro ends, so it is read once, not every frame.
+    const bool seenBefore = Prefs::getInt(GameManager::kIntroFlag, 0) != 0;
+    seq.onUpdate([this, seenBefore] {
         GameObject* skip = _skipButton.get();
-        if (!skip || skip->activeSelf()) return;
-        if (_introSequence.elapsed() > kSkipAfter && Prefs::getInt(GameManager::kIntroFlag, 0) != 0) skip->setActive(true);
+        if (!seenBefore || !skip || skip->activeSelf()) return;
+        if (_introSequence.elapsed() > kSkipAfter) skip->setActive(true);
     });
     seq.onComplete([this] { EndIntro(); });
 }
@@ -153,8 +155,9 @@ void UIController::EndIntro() {
     } else {
         setActive(_introPanel, false);
     }
-    // The comic label and its backdrop go at once; the backdrop fades.
+    // The label and the title go at once, over the fading backdrop.
     if (Text* label = _comicText.get()) label->gameObject()->setActive(false);
+    setActive(_introTitle, false);
     Prefs::setInt(GameManager::kIntroFlag, 1);
     Prefs::save();
     IntroCompleted.raise();

@@ -57,6 +57,7 @@ public:
     engine::Ref<engine::GameObject> _textBG;
     std::vector<ComicData> _comicData;
     float _imageSlideDuration = 0.6f;
+    engine::Ref<engine::GameObject> _introTitle;  // optional: hidden with the label when the intro ends
 
     engine::Ref<engine::Text> _endGameText;
     engine::Ref<engine::Image> _gemSpriteRenderer;

@@ -281,7 +281,9 @@ void buildIntro(UIController* ui, GameObject* root) {
     ui->_introPanel = backdrop->gameObject();
     ui->_backgroundImage = backdrop;
     GameObject* panel = backdrop->gameObject();
-    games::scene::label(panel, "Title", "VADU VORUDAR", 84, kBrass, {0, 700}, {1000, 120})->setBold(true);
+    Text* title = games::scene::label(panel, "Title", "VADU VORUDAR", 84, kBrass, {0, 700}, {1000, 120});
+    title->setBold(true);
+    ui->_introTitle = title->gameObject();
     // The first picture is drawn last, on top; each slides away to show the next.
     std::vector<Ref<RectTransform>> pictures(Art::kComicCount);
     for (int i = Art::kComicCount - 1; i >= 0; --i) {
