@@ -25,6 +25,7 @@ void registerGameScenes() {
     games::scenes::Rurudi_Zurezudazo_Q1();
     games::scenes::Stock_It_Up();
     games::scenes::Table_Tennis();
+    games::scenes::Vadu_Vorudar();
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();
     games::scenes::Zoda_Zu_Dodi();

@@ -42,6 +42,7 @@ void Rurudi_Zurezudazo();
 void Rurudi_Zurezudazo_Q1();  // the controller version of "Rurudi_Zurezudazo", also "Q1"
 void Stock_It_Up();
 void Table_Tennis();
+void Vadu_Vorudar();
 void Zevud_Eziroz();
 void Ziruz_Erozoro();
 void Zoda_Zu_Dodi();

@@ -68,6 +68,7 @@ const std::map<std::string, std::vector<std::string>> kSceneTableKeys = {
     {"Zoda_Zu_Dodi", {"submit"}},
     {"Rurudi_Zurezudazo", {"harbourClosed"}},
     {"Dudoder_Ader", {"depth"}},
+    {"Vadu_Vorudar", {"ready"}},
     {"Rodada_Dovo", {"getReady"}},
     {"Darozov_Irave", {"getReady", "nextWave"}},
     {"Doz_Aza", {"star"}},
