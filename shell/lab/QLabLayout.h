@@ -19,6 +19,8 @@ struct QLabLayout {
     static constexpr std::array<Color, 6> graphColours{Color::rgba8(90, 110, 255), Color::rgba8(255, 99, 132),
                                                        Color::rgba8(240, 160, 20),  Color::rgba8(30, 170, 140),
                                                        Color::rgba8(156, 72, 206),  Color::rgba8(255, 120, 80)};
+    // The category names as the views show them (eGameMainCategory order).
+    static constexpr std::array<const char*, 5> categoryTitles{"Memory", "Attention", "Problem Solving", "Perception", "Coordination"};
     static constexpr Color gainColour = Color::rgba8(0x30, 0xA4, 0x6C);
     static constexpr Color dropColour = Color::rgba8(0xE5, 0x48, 0x4D);
     // The monthly gauges: the earlier month faint, the later one strong.
@@ -49,7 +51,7 @@ struct QLabLayout {
     static constexpr int greetingSize = 56;
     static constexpr Vec2 panelButtonSize{490, 100};
     static constexpr float totalsHeight = 250;
-    static constexpr float calorieHeight = 250;
+    static constexpr float calorieHeight = 200;
     static constexpr float pieCardHeight = 820;
     static constexpr float pieSize = 420;
     static constexpr float weekCardHeight = 480;
@@ -70,7 +72,7 @@ struct QLabLayout {
     static constexpr float selectorHeight = 200;
     static constexpr Vec2 selectorCoverSize{256, 160};
     static constexpr Vec2 cardCoverSize{1000, 562};
-    static constexpr Vec2 tileSize{485, 190};
+    static constexpr Vec2 tileSize{450, 190};
     static constexpr float percentileCardHeight = 330;
     static constexpr float topScoresHeight = 420;
 
@@ -78,13 +80,13 @@ struct QLabLayout {
     static constexpr float familyCell = 320;
     static constexpr float familyIconSize = 190;
     static constexpr float groupHeaderHeight = 160;
-    static constexpr Vec2 detailPageSize{900, 880};
+    static constexpr Vec2 detailPageSize{900, 720};
 
     // ---- reports ----
     static constexpr float reportCardHeight = 220;
     static constexpr float reportIntroHeight = 180;
-    static constexpr float trendBlockHeight = 520;
+    static constexpr float trendBlockHeight = 560;
     static constexpr Vec2 trendChartSize{900, 270};
-    static constexpr float percentileBarHeight = 300;
+    static constexpr float percentileBarHeight = 310;
     static constexpr float gainDropRowHeight = 170;
 };

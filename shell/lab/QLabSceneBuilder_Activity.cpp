@@ -6,7 +6,6 @@
 
 #include "core/texts/QTexts.h"
 #include "shell/lab/LabActivityPanelController.h"
-#include "shell/lab/LabFormat.h"
 #include "shell/lab/QLabBuildKit.h"
 #include "shell/lab/QLabSceneBuilder.h"
 #include "shell/progress/QStreakBarBuilder.h"
@@ -56,7 +55,7 @@ void pieCard(QLabManager& m, GameObject* list) {
                                SpriteFactory::circle(64), {36, 36});
         atTopLeft(dot->rectTransform(), 520, top + 12, {36, 36});
         dot->raycastTarget = false;
-        Text* t = label(c->gameObject(), "Legend" + std::to_string(i), LabFormat::capitalised(LabFormat::categoryName(i)), 34, P::ink,
+        Text* t = label(c->gameObject(), "Legend" + std::to_string(i), QLabLayout::categoryTitles[static_cast<size_t>(i)], 34, P::ink,
                         TextAnchor::MiddleLeft, {380, 60});
         atTopLeft(t->rectTransform(), 574, top, {380, 60});
         t->setWrap(false);
@@ -86,10 +85,10 @@ void weekCard(QLabManager& m, GameObject* list) {
     Text* of = label(c->gameObject(), "MonthOf", "of 30", LL::bodySize, P::muted, TextAnchor::MiddleLeft, {100, 60});
     atTopLeft(of->rectTransform(), LL::width - LL::cardPadding - 90, 310, {100, 60});
     const Vec2 bar{LL::width - 2 * LL::cardPadding, LL::monthBarHeight};
-    Image* track = UI::panel(c->gameObject(), "MonthTrack", P::primarySoft, 18, bar);
+    Image* track = UI::panel(c->gameObject(), "MonthTrack", P::primarySoft, 6, bar);
     atTopLeft(track->rectTransform(), LL::cardPadding, 392, bar);
     track->raycastTarget = false;
-    Image* fill = UI::image(track->gameObject(), "MonthlyFill", P::primary, SpriteFactory::roundedRect(18), bar);
+    Image* fill = UI::image(track->gameObject(), "MonthlyFill", P::primary, SpriteFactory::white(), bar);
     fill->rectTransform()->stretchToParent();
     fill->setType(ImageType::Filled);
     fill->setFillMethod(FillMethod::Horizontal);
@@ -144,7 +143,7 @@ void QLabSceneBuilder::buildActivity(QLabManager& m, GameObject* parent) {
     Image* glyph = UI::image(mark->gameObject(), "Icon", P::white, SpriteFactory::icon("heart", 96), {60, 60});
     glyph->raycastTarget = false;
     m.brainPanelMessageText =
-        paragraph(brain->gameObject(), "BrainPanelMessageText", "", LL::bodySize, P::ink, 180, 30, {LL::width - 180 - LL::cardPadding, 190});
+        paragraph(brain->gameObject(), "BrainPanelMessageText", "", LL::bodySize, P::ink, 180, 30, {LL::width - 180 - LL::cardPadding, LL::calorieHeight - 50});
 
     pieCard(m, list);
     weekCard(m, list);

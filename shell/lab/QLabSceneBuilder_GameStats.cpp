@@ -49,19 +49,20 @@ void percentileCard(QLabManager& m, GameObject* list) {
     m.percentileText = big;
     Text* unit = label(c->gameObject(), "PercentileUnit", "percentile", 26, P::muted, TextAnchor::MiddleRight, {240, 40});
     UI::place(unit->rectTransform(), {1, 1}, {1, 1}, {-LL::cardPadding, -140}, {240, 40}, {1, 1});
-    const Vec2 bar{LL::width - 2 * LL::cardPadding, 48};
-    Image* track = UI::panel(c->gameObject(), "PercentileBar", P::primarySoft, 24, bar);
+    const Vec2 bar{LL::width - 2 * LL::cardPadding - 120, 48};
+    Image* track = UI::panel(c->gameObject(), "PercentileBar", P::primarySoft, 6, bar);
     atTopLeft(track->rectTransform(), LL::cardPadding, 230, bar);
     track->raycastTarget = false;
-    Image* fill = UI::image(track->gameObject(), "PercentileBarFill", P::primary, SpriteFactory::roundedRect(24), bar);
+    Image* fill = UI::image(track->gameObject(), "PercentileBarFill", P::primary, SpriteFactory::white(), bar);
     fill->rectTransform()->stretchToParent();
     fill->setType(ImageType::Filled);
     fill->setFillMethod(FillMethod::Horizontal);
     fill->setFillAmount(0);
     fill->raycastTarget = false;
     m.percentileBarFill = fill;
-    Text* onBar = label(track->gameObject(), "PercentileBarText", "0", 30, P::ink, TextAnchor::MiddleCenter, bar);
-    onBar->rectTransform()->stretchToParent();
+    // The number at the bar's end.
+    Text* onBar = label(c->gameObject(), "PercentileBarText", "0", 36, P::primary, TextAnchor::MiddleRight, {100, 48});
+    atTopLeft(onBar->rectTransform(), LL::width - LL::cardPadding - 100, 230, {100, 48});
     onBar->setBold(true);
     m.percentileBarText = onBar;
 }
@@ -108,15 +109,15 @@ void gameCard(QLabManager& m, GameObject* section) {
     Text* category = label(list, "GameMainCategoryText", "", LL::bodySize, P::primary, TextAnchor::MiddleLeft, {LL::width, 44});
     category->setBold(true);
     m.gameMainCategoryText = category;
-    Text* description = fittedLabel(list, "GameDescriptionText", "", LL::bodySize, 24, P::muted, TextAnchor::UpperLeft, {LL::width, 120});
+    Text* description = fittedLabel(list, "GameDescriptionText", "", LL::bodySize, 24, P::muted, TextAnchor::UpperLeft, {LL::width, 90});
     description->setWrap(true);
     m.gameDescriptionText = description;
 
     Image* tiles = titledCard(list, "GameTotals", "", 2 * LL::tileSize.y + 90);
-    const float right = LL::width - LL::cardPadding / 2 - LL::tileSize.x;
-    m.totalPlaysCountDynamicText = numberTile(tiles->gameObject(), "TotalPlays", "Total plays", LL::cardPadding / 2, 30, LL::tileSize);
+    const float right = LL::width - LL::cardPadding - LL::tileSize.x;
+    m.totalPlaysCountDynamicText = numberTile(tiles->gameObject(), "TotalPlays", "Total plays", LL::cardPadding, 30, LL::tileSize);
     m.totalTimeDynamicText = numberTile(tiles->gameObject(), "TotalTime", "Total time", right, 30, LL::tileSize);
-    m.bestScoreDynamicText = numberTile(tiles->gameObject(), "BestScore", "Best score", LL::cardPadding / 2, 60 + LL::tileSize.y, LL::tileSize);
+    m.bestScoreDynamicText = numberTile(tiles->gameObject(), "BestScore", "Best score", LL::cardPadding, 60 + LL::tileSize.y, LL::tileSize);
     m.bestStatDynamicText = numberTile(tiles->gameObject(), "BestStat", "Best Stat ", right, 60 + LL::tileSize.y, LL::tileSize);
     if (GameObject* caption = m.bestStatDynamicText->gameObject()->parent()->findChild("Caption"))
         m.bestStatDynamicDescriptionText = caption->getComponent<Text>();

@@ -42,9 +42,6 @@ constexpr bool filtersInValueOrder() {
 }
 static_assert(filtersInValueOrder(), "a filter's position is its event value");
 
-// The category names as the views show them.
-constexpr std::array<const char*, 5> kCategoryTitles{"Memory", "Attention", "Problem Solving", "Perception", "Coordination"};
-
 // The skills (sub-categories) shown under each main category.
 const std::array<std::vector<eGameSubCategory>, 5>& skillsOf() {
     using S = eGameSubCategory;
@@ -111,7 +108,7 @@ void allContainer(QLabManager& m, GameObject* container) {
 void categoryContainer(QLabManager& m, GameObject* container, int category) {
     const size_t c = static_cast<size_t>(category);
     const Color colour = QLabLayout::categoryColours[c];
-    Image* history = titledCard(container, "HistoryCard", std::string(kCategoryTitles[c]) + " history", LL::historyCardHeight);
+    Image* history = titledCard(container, "HistoryCard", std::string(QLabLayout::categoryTitles[c]) + " history", LL::historyCardHeight);
     paragraph(history->gameObject(), "Subtitle", "Your score after each play. Drag the graph to see earlier plays.", LL::captionSize,
               P::muted, LL::cardPadding, 96, {LL::width - 2 * LL::cardPadding, 50});
     RectTransform* graphRoot = UI::object(history->gameObject(), "LineGraph", LL::historyGraphSize);
@@ -124,7 +121,7 @@ void categoryContainer(QLabManager& m, GameObject* container, int category) {
     m.lineChartPointers.emplace_back(graph);
     Image* blocker = UI::panel(history->gameObject(), "EmptyGraphBlocker", P::page, 28, LL::historyGraphSize);
     atTop(blocker->rectTransform(), 180, LL::historyGraphSize);
-    Text* none = label(blocker->gameObject(), "Text", std::string("No scores yet. Play a ") + kCategoryTitles[c] + " game to start your history.",
+    Text* none = label(blocker->gameObject(), "Text", std::string("No scores yet. Play a ") + QLabLayout::categoryTitles[c] + " game to start your history.",
                        34, P::muted, TextAnchor::MiddleCenter, {LL::historyGraphSize.x - 120, 200});
     none->setWrap(true);
     m.emptyGraphBlockers[c] = blocker->gameObject();
@@ -141,6 +138,7 @@ void categoryContainer(QLabManager& m, GameObject* container, int category) {
         GaugeChart* g = gauge(card->gameObject(), "SkillGauge" + std::to_string(sub), size, colour);
         UI::place(g->rectTransform(), {0, 1}, {0, 1}, {x, -top}, {size, size}, {0.5f, 1});
         g->setSeriesPoint(0, 0, {0, 0, true});
+        g->redraw();
         if (sub < m.subQPSSolidGaugeCharts.size()) m.subQPSSolidGaugeCharts[sub] = g;
         Text* name = fittedLabel(card->gameObject(), "SkillName" + std::to_string(sub), std::string(QTexts::gameTag(skills[k])), 28, 20,
                                  P::ink, TextAnchor::UpperCenter, {column - 16, 96});

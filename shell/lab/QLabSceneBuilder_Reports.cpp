@@ -136,10 +136,10 @@ PercentileBarController* percentileTemplate(GameObject* templates) {
     Text* unit = label(base->gameObject(), "PercentileUnit", "percentile", 24, P::muted, TextAnchor::MiddleRight, {200, 36});
     UI::place(unit->rectTransform(), {1, 1}, {1, 1}, {-LL::cardPadding, -104}, {200, 36}, {1, 1});
     const Vec2 size{LL::width - 2 * LL::cardPadding - 60, 36};
-    Image* track = UI::panel(base->gameObject(), "Bar", P::page, 18, size);
-    atTopLeft(track->rectTransform(), LL::cardPadding + 30, 226, size);
+    Image* track = UI::panel(base->gameObject(), "Bar", P::page, 6, size);
+    atTopLeft(track->rectTransform(), LL::cardPadding + 30, 244, size);
     track->raycastTarget = false;
-    Image* fill = UI::image(track->gameObject(), "PercentileBarFill", P::primary, SpriteFactory::roundedRect(18), size);
+    Image* fill = UI::image(track->gameObject(), "PercentileBarFill", P::primary, SpriteFactory::white(), size);
     fill->rectTransform()->stretchToParent();
     fill->setType(ImageType::Filled);
     fill->setFillMethod(FillMethod::Horizontal);
@@ -147,11 +147,10 @@ PercentileBarController* percentileTemplate(GameObject* templates) {
     fill->raycastTarget = false;
     bar->percentileBarFill = fill;
     // The label that moves along the bar's top edge as the bar fills.
-    Image* bubble = UI::panel(track->gameObject(), "PercentileBarLabel", P::ink, 16, {84, 44});
-    UI::place(bubble->rectTransform(), {0, 1}, {0, 1}, PercentileBarController::kLabelOffset, {84, 44}, {0.5f, 0});
-    bubble->raycastTarget = false;
-    Text* moving = label(bubble->gameObject(), "PercentileBarText", "0", 28, P::white, TextAnchor::MiddleCenter, {84, 44});
+    Text* moving = label(track->gameObject(), "PercentileBarText", "0", 30, P::ink, TextAnchor::LowerCenter, {90, 44});
+    UI::place(moving->rectTransform(), {0, 1}, {0, 1}, PercentileBarController::kLabelOffset, {90, 44}, {0.5f, 0});
     moving->setBold(true);
+    moving->setWrap(false);
     bar->percentileBarText = moving;
     return bar;
 }
@@ -237,9 +236,9 @@ WeeklyActivitySummary* summaryReport(GameObject* section, GameObject* templates)
     for (size_t i = 0; i < 7; ++i) r->days[i] = summaryDay(week->gameObject(), i, LL::cardPadding + column * (static_cast<float>(i) + 0.5f));
 
     Image* totals = titledCard(list, "SummaryLastSevenDays", "The last seven days", 330);
-    r->weeklyGamesCountText = numberTile(totals->gameObject(), "Games", "Games played", LL::cardPadding / 2, 110, LL::tileSize);
+    r->weeklyGamesCountText = numberTile(totals->gameObject(), "Games", "Games played", LL::cardPadding, 110, LL::tileSize);
     r->weeklyTimeSpentText =
-        numberTile(totals->gameObject(), "Minutes", "Minutes spent", LL::width - LL::cardPadding / 2 - LL::tileSize.x, 110, LL::tileSize);
+        numberTile(totals->gameObject(), "Minutes", "Minutes spent", LL::width - LL::cardPadding - LL::tileSize.x, 110, LL::tileSize);
 
     // The badges of the week: a card as tall as its grid.
     RectTransform* badges = stack(list, "SummaryBadges", 10);
@@ -336,7 +335,7 @@ WeeklyDropsAndGains* dropsGainsReport(GameObject* section, GameObject* templates
         auto* b = selectableButton<DropsGainsFilterButton>(r->gameObject(), std::string("DropsGainsFilter_") + captions[i], captions[i],
                                                            LL::panelButtonSize, 38);
         UI::place(RectTransform::of(b->gameObject()), {0, 1}, {0, 1},
-                  {L::sideMargin + static_cast<float>(i) * (LL::width - LL::panelButtonSize.x + 20), -LL::filterTop}, LL::panelButtonSize,
+                  {40 + static_cast<float>(i) * (LL::width - LL::panelButtonSize.x), -LL::filterTop}, LL::panelButtonSize,
                   {0, 1});
         b->panelParent = list->gameObject();
         b->reportParent = r;
