@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/device/ShareSheet.h"
+#include "shell/QShellDevOpen.h"
 #include "shell/lab/LabActivityPanelController.h"
 #include "shell/progress/StreakDayController.h"
 #include "tests/shell/lab/LabFixture.h"
@@ -262,6 +263,35 @@ TEST_F(LabMenuActivityTest, ThePanelSwitchAndTheActivityButtons) {
     lab()->onActivityStatsEditGoalButtonClicked();
     EXPECT_EQ(ui()->tabMenuLastState, eTabMenu::Settings);
     EXPECT_EQ(analyticsCount("activity_stats_panel|ActivityStatsPanel|activity_stats_edit_goal_interest_clicked"), 1);
+}
+
+TEST_F(LabMenuActivityTest, TheDeveloperOptionOpensTheSectionsAndTheReports) {
+    ASSERT_TRUE(signIn());
+    quiet();
+    struct Case {
+        const char* view;
+        Ref<GameObject> QLabManager::*section;
+        int report;
+    };
+    const Case cases[] = {
+        {"lab:activity", &QLabManager::ActivityStatsParent, -1}, {"lab:performance", &QLabManager::PerformanceStatsParent, -1},
+        {"lab:games", &QLabManager::GameStatsParent, -1},        {"lab:badges", &QLabManager::BadgesParent, -1},
+        {"lab:trends", &QLabManager::InsightReportsParent, 0},   {"lab:percentile", &QLabManager::InsightReportsParent, 1},
+        {"lab:summary", &QLabManager::InsightReportsParent, 2},  {"lab:dropsgains", &QLabManager::InsightReportsParent, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        EXPECT_TRUE(QShellDevOpen::isKnownView(c.view));
+        for (const auto& r : lab()->reportSelectors) r->reportParent->setActive(false);
+        ASSERT_TRUE(QShellDevOpen::build("")->open(c.view));
+        EXPECT_EQ(ui()->tabMenuLastState, eTabMenu::Lab);
+        EXPECT_TRUE(shown(lab()->*c.section));
+        for (size_t i = 0; i < lab()->reportSelectors.size(); ++i)
+            EXPECT_EQ(shown(lab()->reportSelectors[i]->reportParent), static_cast<int>(i) == c.report) << i;
+    }
+    EXPECT_FALSE(QShellDevOpen::isKnownView("lab:nowhere"));
+    EXPECT_FALSE(QShellDevOpen::isKnownView("lab:"));
+    EXPECT_TRUE(QShellDevOpen::isKnownView("lab"));
 }
 
 } // namespace
