@@ -3,6 +3,7 @@
 #include "core/QManagers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "shell/lab/BadgeGroupSelectorController.h"
 #include "shell/lab/BadgeSelector.h"
 #include "shell/lab/LabFormat.h"
@@ -63,10 +64,10 @@ void QLabManager::SetBadgeDetails(BadgeSelector* selector) {
         detail->show(badge);
         engine::Image* icon = detail->badgeIcon.get();
         if (badge.IsBadgeEarned()) {
-            // A badge earned in this run gets its time from the store at the next pass; until
-            // then the template's text stays (not a date in 1970).
-            if (engine::Text* date = detail->badgeEarnedDateText.get(); date && badge.earnedTimestamp > 0)
-                date->setText(LabFormat::utcLongDate(badge.earnedTimestamp));
+            // A badge earned in this run is stored with the device's time and gets it from
+            // the store at the next pass: until then that is today (not a date in 1970).
+            const int64_t earned = badge.earnedTimestamp > 0 ? badge.earnedTimestamp : engine::DeviceClock::utcNowMs();
+            if (engine::Text* date = detail->badgeEarnedDateText.get()) date->setText(LabFormat::utcLongDate(earned));
             if (icon) icon->setColor(engine::Color(1, 1, 1, 1));
         } else if (icon) {
             icon->setColor(engine::Color(1, 1, 1, 0.2f));

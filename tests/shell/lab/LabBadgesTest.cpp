@@ -95,8 +95,9 @@ TEST_F(LabBadgesTest, TheDetailViewPagesThroughTheTiersWithDotsAndDates) {
     const int64_t earned = kServerMs - 10 * kHour;
     earn(CONDITION::COMPLETE10GAMES, earned);
     earn(CONDITION::COMPLETE25GAMES, earned + kDay);
-    // Earned in this run: its time comes with the next pass.
+    // Earned in this run: its time (the device's now) comes with the next pass.
     earn(CONDITION::COMPLETE50GAMES, 0);
+    setDeviceUtcMs(kServerMs + 2 * kDay);
     BadgeSelector* games = family(CONDITION::COMPLETE10GAMES);
     ASSERT_TRUE(games);
     games->SetBadgeToCorrectObjective();
@@ -112,7 +113,7 @@ TEST_F(LabBadgesTest, TheDetailViewPagesThroughTheTiersWithDotsAndDates) {
     EXPECT_EQ(page(0)->badgeEarnedDateText->text(), "06 January 2025");
     EXPECT_EQ(page(1)->badgeEarnedDateText->text(), "07 January 2025");
     EXPECT_FLOAT_EQ(page(1)->badgeIcon->color().a, 1);
-    EXPECT_EQ(page(2)->badgeEarnedDateText->text(), "Not earned yet");
+    EXPECT_EQ(page(2)->badgeEarnedDateText->text(), "08 January 2025");
     EXPECT_FLOAT_EQ(page(2)->badgeIcon->color().a, 1);
     EXPECT_EQ(page(3)->badgeEarnedDateText->text(), "Not earned yet");
     EXPECT_FLOAT_EQ(page(3)->badgeIcon->color().a, 0.2f);
