@@ -260,6 +260,11 @@ WeeklyActivitySummary* summaryReport(GameObject* section, GameObject* templates)
     cells->spacing = {10, 10};
     grid->gameObject()->addComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
     r->earnedBadgesParent = grid;
+    // In the grid's place while the week has no badge.
+    Text* none = label(badges->gameObject(), "NoBadgesText", "No badges earned this week yet.", LL::bodySize,
+                       P::muted, TextAnchor::MiddleCenter, {LL::width - 80, 140});
+    none->gameObject()->setActive(false);
+    r->noBadgesText = none;
 
     // The workouts panel's text: kept, not shown.
     Text* workouts = label(list, "WorkoutInfoText", "", LL::bodySize, P::ink, TextAnchor::UpperLeft, {LL::width, 10});

@@ -94,9 +94,11 @@ Task<void> WeeklyActivitySummary::badgesEarnedAsync(unsigned fill) {
     BadgeDetailPrefabController* templ = badgePrefab.get();
     engine::RectTransform* parent = earnedBadgesParent.get();
     if (!now || !badges || !templ || !parent) co_return;
+    size_t shown = 0;
     for (const auto& badge : badges->badges) {
         const int64_t t = badge->earnedTimestamp;
         if (t == 0 || *now - t > kBadgeWindowMs) continue;
+        ++shown;
         GameObject* go = GameObject::instantiate(*templ->gameObject(), parent->gameObject());
         go->setActive(true);
         createdObjects.emplace_back(go);
@@ -105,6 +107,9 @@ Task<void> WeeklyActivitySummary::badgesEarnedAsync(unsigned fill) {
             if (engine::Text* name = entry->badgeNameText.get()) name->setPlainText(badge->name);
         }
     }
+    // An empty week shows its line instead of the grid's empty row.
+    parent->gameObject()->setActive(shown > 0);
+    if (engine::Text* none = noBadgesText.get()) none->gameObject()->setActive(shown == 0);
 }
 
 void WeeklyActivitySummary::FillWorkoutsPlayedPanel() {

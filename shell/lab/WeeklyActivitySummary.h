@@ -23,6 +23,7 @@ public:
     std::array<engine::Ref<WeeklyActivityStreakDayController>, 7> days;  // Sunday 0 ... Saturday 6
     engine::Ref<engine::Text> weeklyGamesCountText, weeklyTimeSpentText;
     engine::Ref<engine::RectTransform> earnedBadgesParent;
+    engine::Ref<engine::Text> noBadgesText;  // shown instead of the grid when a fill finds no badge of the week
     engine::Ref<BadgeDetailPrefabController> badgePrefab;
     engine::Ref<engine::Text> workoutInfoText;  // not written by the report
     // The workouts sentence of the last fill.

@@ -87,6 +87,7 @@ TEST_F(LabWeeklyReportsTest, TheSummaryCountsTheLastSevenDaysOnTheServerClock) {
     EXPECT_EQ(r->weeklyGamesCountText->text(), "3");  // 6.9 days, the unreadable length, half a day
     EXPECT_EQ(r->weeklyTimeSpentText->text(), "4");   // 3.5 minutes, no unit
     EXPECT_EQ(badgeEntries(), (std::vector<std::string>{"First Game", "Active 30 minutes"}));
+    EXPECT_FALSE(r->noBadgesText->gameObject()->activeSelf());
     advance(2.1);
     EXPECT_TRUE(r->days[0]->isComplete);
     EXPECT_EQ(r->days[0]->dayColors, WeeklyActivityStreakDayController::eColors::PURPLE);
@@ -124,6 +125,10 @@ TEST_F(LabWeeklyReportsTest, TheWorkoutsSentenceIsBuiltAndNotShown) {
               "You have played 2times for the last seven days. You have played Coffee Break 1 times Zoom Games 1 times ");
     EXPECT_EQ(summary()->workoutInfoText->text(), "");
     EXPECT_FALSE(summary()->workoutInfoText->gameObject()->activeSelf());
+    // No badge this week: a line instead of the grid's empty row.
+    settle();
+    EXPECT_TRUE(summary()->noBadgesText->gameObject()->activeSelf());
+    EXPECT_FALSE(summary()->earnedBadgesParent->gameObject()->activeSelf());
 }
 
 TEST_F(LabWeeklyReportsTest, DropsAndGainsCompareTheLastTwoWeeksOnTheDeviceClock) {
