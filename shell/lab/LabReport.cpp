@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
@@ -45,6 +46,23 @@ void LabReport::ClearCreatedObjects() {
         engine::GameObject::destroy(go);
     }
     createdObjects.clear();
+}
+
+engine::GameObject* LabReport::addCopy(const engine::GameObject& templ, engine::GameObject& parent) {
+    engine::GameObject* go = engine::GameObject::instantiate(templ, &parent);
+    go->setActive(true);
+    createdObjects.emplace_back(go);
+    return go;
+}
+
+engine::GameObject* LabReport::addToCategory(const engine::GameObject& templ, const std::vector<engine::Ref<engine::GameObject>>& containers,
+                                             size_t category, const std::string& gameId) {
+    engine::GameObject* container = category < containers.size() ? containers[category].get() : nullptr;
+    if (!container) {
+        engine::Log::warning("No report container for the category of " + gameId);
+        return nullptr;
+    }
+    return addCopy(templ, *container);
 }
 
 bool LabReport::IsTimestampInCurrentWeek(int64_t timestamp) {

@@ -41,6 +41,12 @@ public:
     static float tallestOf(const std::vector<engine::Ref<engine::GameObject>>& containers);
 
 protected:
+    // A shown copy of a template under a parent, kept in createdObjects.
+    engine::GameObject* addCopy(const engine::GameObject& templ, engine::GameObject& parent);
+    // The same under the container of a game's main category; none (logged) when the list
+    // has no such container.
+    engine::GameObject* addToCategory(const engine::GameObject& templ, const std::vector<engine::Ref<engine::GameObject>>& containers,
+                                      size_t category, const std::string& gameId);
     // The not-ready panel shows exactly when too little could be shown.
     void showNotReady(bool tooLittle);
     // Shows exactly the container at the filter's value (none for ALL) and selects exactly

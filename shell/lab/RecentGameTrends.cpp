@@ -32,15 +32,8 @@ void RecentGameTrends::FillLastGameScores() {
             const std::vector<int32_t> scores = thisWeeksScores(history);
             const auto model = presets->getModelById(gameId);
             if (scores.empty() || !model) continue;
-            const size_t category = static_cast<size_t>(model->gameMainCategory);
-            GameObject* container = category < graphContainers.size() ? graphContainers[category].get() : nullptr;
-            if (!container) {
-                engine::Log::warning("No trends container for the category of " + gameId);
-                continue;
-            }
-            GameObject* go = GameObject::instantiate(*templ->gameObject(), container);
-            go->setActive(true);
-            createdObjects.emplace_back(go);
+            GameObject* go = addToCategory(*templ->gameObject(), graphContainers, static_cast<size_t>(model->gameMainCategory), gameId);
+            if (!go) continue;
             auto* block = go->getComponent<LineGraphGameInfoController>();
             if (!block) continue;
             const engine::Color colour = colourAt(graphColors, k++);

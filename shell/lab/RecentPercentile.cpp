@@ -37,20 +37,13 @@ void RecentPercentile::FillPercentiles() {
             const auto model = presets->getModelById(gameId);
             if (!model) continue;
             const double p = rdb->retrieveCalculatedComparisionScore(gameId, CalculateAverage(thisWeeksScores(history)));
-            const size_t category = static_cast<size_t>(model->gameMainCategory);
-            GameObject* container = category < percentileContainers.size() ? percentileContainers[category].get() : nullptr;
-            if (!container) {
-                engine::Log::warning("No percentile container for the category of " + gameId);
-                continue;
-            }
-            GameObject* go = GameObject::instantiate(*templ->gameObject(), container);
-            go->setActive(true);
+            GameObject* go = addToCategory(*templ->gameObject(), percentileContainers, static_cast<size_t>(model->gameMainCategory), gameId);
+            if (!go) continue;
             auto* bar = go->getComponent<PercentileBarController>();
             if (bar) {
                 if (ui) ui->SetSmallIconAddressable(*model, bar->gameIcon.get());
                 bar->SetBar(GameSelectorController::titleOf(gameId), model->shortDescription, p, colourAt(graphColors, k));
             }
-            createdObjects.emplace_back(go);
             ++k;
         }
     }

@@ -15,7 +15,6 @@
 #include "shell/progress/StreakDayController.h"
 #include "shell/ui/QUIManager.h"
 
-using engine::GameObject;
 using engine::Log;
 using engine::Task;
 
@@ -99,10 +98,7 @@ Task<void> WeeklyActivitySummary::badgesEarnedAsync(unsigned fill) {
         const int64_t t = badge->earnedTimestamp;
         if (t == 0 || *now - t > kBadgeWindowMs) continue;
         ++shown;
-        GameObject* go = GameObject::instantiate(*templ->gameObject(), parent->gameObject());
-        go->setActive(true);
-        createdObjects.emplace_back(go);
-        if (auto* entry = go->getComponent<BadgeDetailPrefabController>()) {
+        if (auto* entry = addCopy(*templ->gameObject(), *parent->gameObject())->getComponent<BadgeDetailPrefabController>()) {
             if (engine::Image* icon = entry->badgeIcon.get()) icon->setSprite(badge->icon);
             if (engine::Text* name = entry->badgeNameText.get()) name->setPlainText(badge->name);
         }

@@ -50,10 +50,7 @@ void WeeklyDropsAndGains::CalculateAveragesAndComparisons() {
             const bool gain = r > 100;
             engine::RectTransform* parent = gain ? gainParent.get() : dropParent.get();
             if (!parent) continue;
-            GameObject* go = GameObject::instantiate(*templ->gameObject(), parent->gameObject());
-            go->setActive(true);
-            createdObjects.emplace_back(go);
-            auto* row = go->getComponent<GameGainDropController>();
+            auto* row = addCopy(*templ->gameObject(), *parent->gameObject())->getComponent<GameGainDropController>();
             if (!row) continue;
             if (ui) ui->SetSmallIconAddressable(*model, row->gameIcon.get());
             row->SetGainOrDrop(gain);
