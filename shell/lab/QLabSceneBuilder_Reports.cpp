@@ -2,6 +2,7 @@
 // the section with its close button, not-ready panel and templates: recent game trends,
 // recent percentile, the weekly activity summary and weekly drops and gains.
 #include <array>
+#include <span>
 #include <string>
 
 #include "engine/charts/LineChart.h"
@@ -28,19 +29,8 @@ using namespace QLabBuildKit;
 
 namespace {
 
-struct CategoryFilter {
-    eGameCategoryFilterType type;
-    const char* caption;
-    float width;
-};
 // The reports' filters: the five categories (a filter of all would show no container).
-constexpr std::array<CategoryFilter, 5> kCategoryFilters{{
-    {eGameCategoryFilterType::MEMORY, "Memory", 210},
-    {eGameCategoryFilterType::ATTENTION, "Attention", 230},
-    {eGameCategoryFilterType::PROBLEMSOLVING, "Problem Solving", 350},
-    {eGameCategoryFilterType::PERCEPTION, "Perception", 250},
-    {eGameCategoryFilterType::COORDINATION, "Coordination", 280},
-}};
+constexpr std::span<const CategoryFilterSpec> kReportFilters = std::span(kCategoryFilters).subspan<1>();
 
 constexpr const char* kNotEnoughGames = "Play at least five different games this week to see this report.";
 
@@ -70,7 +60,7 @@ ScrollRect* containersScroll(GameObject* page, const std::string& name, const st
     ScrollRect* s = UI::scrollView(page, name, {1080, 1000}, false, true, &content);
     inset(s->rectTransform(), 0, LL::filteredListTop, 0, 0);
     paragraph(content->gameObject(), "Intro", intro, LL::bodySize, P::muted, L::sideMargin, 20, {LL::width - 20, LL::reportIntroHeight - 40});
-    for (const CategoryFilter& f : kCategoryFilters) {
+    for (const CategoryFilterSpec& f : kReportFilters) {
         RectTransform* c = stack(content->gameObject(), std::string("Container_") + f.caption, 24);
         UI::place(c, {0.5f, 1}, {0.5f, 1}, {0, -LL::reportIntroHeight}, {LL::width, 10}, {0.5f, 1});
         containers.emplace_back(c->gameObject());
@@ -160,7 +150,7 @@ void categoryFilters(GameObject* page, Report* report, std::vector<Ref<Filter>>&
                      ScrollRect** strip) {
     RectTransform* row = nullptr;
     ScrollRect* s = filterStrip(page, "CategoryFilters", &row);
-    for (const CategoryFilter& f : kCategoryFilters) {
+    for (const CategoryFilterSpec& f : kReportFilters) {
         auto* b = selectableButton<Filter>(row->gameObject(), std::string("Filter_") + f.caption, f.caption, {f.width, 84});
         b->reportParent = report;
         b->*value = f.type;
