@@ -23,6 +23,12 @@ public:
 
 protected:
     static QLabManager* lab() { return QManagers::QLAB.get(); }
+    // The report component of report selector i (0 trends, 1 percentile, 2 summary, 3 drops and gains).
+    template <class R>
+    static R* report(size_t i) {
+        engine::GameObject* go = lab()->reportSelectors.at(i)->reportParent.get();
+        return go ? go->getComponent<R>() : nullptr;
+    }
 
     // The Lab tab on its main menu, as its tab button opens it.
     void openLab() {

@@ -50,7 +50,7 @@ TEST_F(LabPlayTest, APlayShowsInTheActivityTheGameStatisticsAndTheTrends) {
     EXPECT_EQ(lab()->totalPlaysCountDynamicText->text(), "1");
 
     ASSERT_TRUE(openReport(0));
-    auto* trends = lab()->reportSelectors[0]->reportParent->getComponent<RecentGameTrends>();
+    auto* trends = report<RecentGameTrends>(0);
     EXPECT_EQ(trends->createdObjects.size(), 1u);
     EXPECT_TRUE(trends->reportNotReadyPanel->activeSelf());
 }

@@ -25,11 +25,6 @@ constexpr int64_t kSundayStart = 1736035200000;  // 5 January 2025, 00:00 UTC
 
 class LabReportsTest : public LabFixture {
 protected:
-    template <class R>
-    static R* report(size_t i) {
-        GameObject* go = lab()->reportSelectors.at(i)->reportParent.get();
-        return go ? go->getComponent<R>() : nullptr;
-    }
     static RecentGameTrends* trends() { return report<RecentGameTrends>(0); }
     static RecentPercentile* percentile() { return report<RecentPercentile>(1); }
     template <class C>

@@ -24,11 +24,6 @@ namespace {
 
 class LabWeeklyReportsTest : public LabFixture {
 protected:
-    template <class R>
-    static R* report(size_t i) {
-        GameObject* go = lab()->reportSelectors.at(i)->reportParent.get();
-        return go ? go->getComponent<R>() : nullptr;
-    }
     static WeeklyActivitySummary* summary() { return report<WeeklyActivitySummary>(2); }
     static WeeklyDropsAndGains* dropsGains() { return report<WeeklyDropsAndGains>(3); }
     static std::vector<std::string> badgeEntries() {
