@@ -62,7 +62,8 @@ const std::vector<Option>& table() {
         {"--screenshot", "FILE", "save the last frame as a PNG file (its folder must exist)", text(&LaunchOptions::screenshot)},
         {"--scene", "ADDRESS", "developer launcher: open a game or prototype scene by its address", text(&LaunchOptions::scene)},
         {"--open", "VIEW", "developer option: open a view of the shell once it is built (home, games, workouts, lab, "
-                           "settings, game-info:ID, how-to-play:ID, workout:ID, workout-info:ID, offline)",
+                           "settings, game-info:ID, how-to-play:ID, workout:ID, workout-info:ID, offline, lab:activity, "
+                           "lab:performance, lab:games, lab:badges, lab:trends, lab:percentile, lab:summary, lab:dropsgains)",
          text(&LaunchOptions::open)},
         {"--data", "DIR", "the read-only data folder (default: $QUORVEL_DATA, else the data folder beside the binary)",
          path(&LaunchOptions::data)},

@@ -13,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "shell/onboarding/QOnboardingManager.h"
+#include "shell/lab/QLabManager.h"
+#include "shell/lab/ReportSelectorController.h"
 #include "shell/ui/QUIManager.h"
 
 using namespace engine;
@@ -65,8 +67,18 @@ struct NamedView {
     std::function<void(QUIManager&, const Target&)> open;
 };
 
-const std::array<NamedView, 17>& views() {
-    static const std::array<NamedView, 17> table{{
+// The Lab on one of its sections (and, from 0 up, one of the insight reports in it).
+void openLab(QUIManager& ui, engine::Ref<engine::GameObject> QLabManager::*section, int report = -1) {
+    ui.onLabButtonClicked();
+    QLabManager* lab = QManagers::QLAB.get();
+    if (!lab) return;
+    lab->activateLabMenu((lab->*section).get(), true);
+    if (report >= 0 && static_cast<size_t>(report) < lab->reportSelectors.size())
+        if (ReportSelectorController* r = lab->reportSelectors[static_cast<size_t>(report)].get()) r->OnReportSelected();
+}
+
+const std::array<NamedView, 25>& views() {
+    static const std::array<NamedView, 25> table{{
         {"home", Id::None, [](QUIManager& ui, const Target&) { ui.onHomeButtonClicked(); }},
         {"games", Id::None, [](QUIManager& ui, const Target&) { ui.onGamesButtonClicked(); }},
         {"workouts", Id::None, [](QUIManager& ui, const Target&) { ui.onWorkoutsButtonClicked(); }},
@@ -95,12 +107,23 @@ const std::array<NamedView, 17>& views() {
          }},
         {"plan-loading", Id::None, [](QUIManager&, const Target&) { openPlanLoading(false); }},
         {"suggestion", Id::None, [](QUIManager&, const Target&) { openPlanLoading(true); }},
+        {"lab:activity", Id::None, [](QUIManager& ui, const Target&) { openLab(ui, &QLabManager::ActivityStatsParent); }},
+        {"lab:performance", Id::None, [](QUIManager& ui, const Target&) { openLab(ui, &QLabManager::PerformanceStatsParent); }},
+        {"lab:games", Id::None, [](QUIManager& ui, const Target&) { openLab(ui, &QLabManager::GameStatsParent); }},
+        {"lab:badges", Id::None, [](QUIManager& ui, const Target&) { openLab(ui, &QLabManager::BadgesParent); }},
+        {"lab:trends", Id::None, [](QUIManager& ui, const Target&) { openLab(ui, &QLabManager::InsightReportsParent, 0); }},
+        {"lab:percentile", Id::None, [](QUIManager& ui, const Target&) { openLab(ui, &QLabManager::InsightReportsParent, 1); }},
+        {"lab:summary", Id::None, [](QUIManager& ui, const Target&) { openLab(ui, &QLabManager::InsightReportsParent, 2); }},
+        {"lab:dropsgains", Id::None, [](QUIManager& ui, const Target&) { openLab(ui, &QLabManager::InsightReportsParent, 3); }},
     }};
     return table;
 }
 
 // The view's entry and the id after "name:".
 const NamedView* find(const std::string& view, std::string& id) {
+    // A view whose name holds a colon itself ("lab:activity").
+    for (const auto& v : views())
+        if (v.id == Id::None && v.name == view) return &v;
     const size_t colon = view.find(':');
     const std::string_view name = std::string_view(view).substr(0, colon);
     id = colon == std::string::npos ? std::string() : view.substr(colon + 1);

@@ -6,9 +6,11 @@
 //
 // Views: home, games, workouts, lab, settings (the tabs), game-info:ID and how-to-play:ID
 // (ID a game id), workout:ID (the landing view) and workout-info:ID (ID a workoutID),
-// offline, and the onboarding's: welcome, questions (the first panel), question:N (panel N,
+// offline, the onboarding's: welcome, questions (the first panel), question:N (panel N,
 // 0 to 3), calibration (the intro), calibration-info, plan-loading (from its start, with the
-// results of a middling player) and suggestion (its end: the suggested workout).
+// results of a middling player) and suggestion (its end: the suggested workout), and the
+// Lab's sections lab:activity, lab:performance, lab:games, lab:badges and its reports
+// lab:trends, lab:percentile, lab:summary, lab:dropsgains.
 //
 // A developer run (this option or `--scene`) leaves the onboarding closed and sets no step's
 // flag: the onboarding's views open only by name.

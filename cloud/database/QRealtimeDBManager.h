@@ -65,8 +65,8 @@ public:
     // ---- value types of the stores ----
     // One "gameActivity"/"playTime" entry.
     struct PlayTimeEntry {
-        std::string timestamp;  // server ms as decimal text
-        double lenght = 0;      // minutes
+        std::string timestamp;  // server ms as decimal text; "" when missing
+        double lenght = 0;      // minutes; 0 when not a number
         bool operator==(const PlayTimeEntry&) const = default;
     };
     // The onboarding answers a new user's node starts with.

@@ -106,13 +106,12 @@ Task<void> QRealtimeDBManager::savePlayLengthAsync(double gameSpan) {
 std::map<std::string, QRealtimeDBManager::PlayTimeEntry> QRealtimeDBManager::retrieveTotalPlayLengthDict() const {
     std::map<std::string, PlayTimeEntry> out;
     cached({"gameActivity", "playTime"}).forEachChild([&](const DataSnapshot& e) {
+        // Every entry is one play: a missing time reads "" and an unreadable length 0, so
+        // that the readers apply their own rules to it.
         auto ts = e.child("timestamp");
         auto len = e.child("lenght").numberValue();
-        if (!ts.exists() || !len) {
-            Log::warning("Skipped a malformed play-time entry: " + e.key());
-            return true;
-        }
-        out[e.key()] = PlayTimeEntry{ts.valueText(), *len};
+        if (!ts.exists() || !len) Log::warning("A malformed play-time entry: " + e.key());
+        out[e.key()] = PlayTimeEntry{ts.exists() ? ts.valueText() : std::string(), len.value_or(0)};
         return true;
     });
     return out;

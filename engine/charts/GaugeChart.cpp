@@ -27,8 +27,9 @@ void GaugeChart::populateMesh(UIMesh& m, const Rect& r, float) {
 
 void GaugeChart::layoutLabels(const Rect& r) {
     Vec2 c = r.center();
-    if (!series.empty() && !series[0].data.empty())
-        placeLabel(0, std::to_string(static_cast<int>(std::lround(series[0].data[0].value))), c, titleFontSize);
+    const size_t shown = static_cast<size_t>(std::max(valueSeries, 0));
+    if (shown < series.size() && !series[shown].data.empty())
+        placeLabel(0, std::to_string(static_cast<int>(std::lround(series[shown].data[0].value))), c, titleFontSize);
     if (!mainTitle.empty()) placeLabel(1, mainTitle, {c.x, r.y + labelFontSize}, labelFontSize);
 }
 

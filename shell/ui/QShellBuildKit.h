@@ -2,6 +2,7 @@
 // Small helpers of the shell's scene builder: labels, buttons, cards and lists in the shell's
 // look, placement from the top or bottom edge, and the binding of a button to an operation
 // of the shell manager (skipped once either is gone).
+#include <array>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "core/models/eGameCategoryFilterType.h"
 #include "engine/ui/UI.h"
 #include "shell/ui/QShellLayout.h"
 #include "shell/ui/QUIManager.h"
@@ -26,6 +28,22 @@ using engine::TextAnchor;
 using engine::Vec2;
 using P = QShellPalette;
 using L = QShellLayout;
+
+// The category filters' values, captions and widths: ALL first, then the main categories in
+// their order.
+struct CategoryFilterSpec {
+    eGameCategoryFilterType type;
+    const char* caption;
+    float width;
+};
+inline constexpr std::array<CategoryFilterSpec, 6> kCategoryFilters{{
+    {eGameCategoryFilterType::ALL, "All", 130},
+    {eGameCategoryFilterType::MEMORY, "Memory", 210},
+    {eGameCategoryFilterType::ATTENTION, "Attention", 230},
+    {eGameCategoryFilterType::PROBLEMSOLVING, "Problem Solving", 350},
+    {eGameCategoryFilterType::PERCEPTION, "Perception", 250},
+    {eGameCategoryFilterType::COORDINATION, "Coordination", 280},
+}};
 
 // Top edge of the parent, horizontally centred (x shifts it); top is the distance below
 // the parent's top edge.

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/ui/CanvasGroup.h"
+#include "shell/lab/QLabSceneBuilder.h"
 #include "shell/progress/QProgressBuilder.h"
 #include "shell/onboarding/QOnboardingBuilder.h"
 #include "shell/progress/QWorkoutManager.h"
@@ -110,7 +111,10 @@ QUIManager* QShellSceneBuilder::build(Scene& scene) {
     buildStreakReportContainer(*m, root);
     // The daily goal's streak bar heads the Home view's list; the badge pop-up lies over
     // every view.
-    QProgressBuilder::build(homeContent, root, templates->gameObject());
+    const QProgressBuilder::Handles progress = QProgressBuilder::build(homeContent, root, templates->gameObject());
+    // The Lab (its badge families are made from the badges), and its shortcuts on Home.
+    QLabSceneBuilder::build(*m, viewOf(eTabMenu::Lab), templates->gameObject(), progress.badges);
+    QLabSceneBuilder::buildHomeShortcuts(*m, homeContent);
     // The onboarding lies over the shell's views until it is done.
     QOnboardingBuilder::build(*m, root);
     buildTopBar(*m);
@@ -178,7 +182,8 @@ void QShellSceneBuilder::buildTabViews(QUIManager& m, GameObject* parent) {
         const bool shown = spec.tab == m.tabMenuLastState;
         view->setLocalPosition(shown ? m.viewParentActivePosition : m.viewParentDeactivePosition);
         view->gameObject()->setActive(shown);
-        if (spec.tab == eTabMenu::Games || spec.tab == eTabMenu::Workouts) continue;  // built by their own builders
+        // Built by their own builders.
+        if (spec.tab == eTabMenu::Games || spec.tab == eTabMenu::Workouts || spec.tab == eTabMenu::Lab) continue;
 
         static constexpr std::array<const char*, 5> kSubtitles{
             "Your day at a glance", "", "", "Your statistics and progress", "Your account and the app"};
@@ -194,7 +199,6 @@ void QShellSceneBuilder::buildTabViews(QUIManager& m, GameObject* parent) {
                 m.memberPanelParents.emplace_back(accountCard(content->gameObject(), "MemberWelcome", "Welcome back",
                                                               "Your progress is saved to your account.", P::success, "check"));
                 break;
-            case eTabMenu::Lab: m.LABScrollRects.emplace_back(list); break;
             case eTabMenu::Settings:
                 m.anonymousPanelParents.emplace_back(accountCard(content->gameObject(), "AnonymousAccount", "Guest account",
                                                                  "An account keeps your progress safe on every device.",
@@ -203,7 +207,8 @@ void QShellSceneBuilder::buildTabViews(QUIManager& m, GameObject* parent) {
                                                               "You are signed in; your progress is saved.", P::success, "check"));
                 break;
             case eTabMenu::Games:
-            case eTabMenu::Workouts: break;
+            case eTabMenu::Workouts:
+            case eTabMenu::Lab: break;
         }
     }
 }

@@ -1,6 +1,5 @@
 // The games view: header, random-game button, category filters, the six card containers
 // and the card template.
-#include <array>
 #include <string>
 
 #include "engine/render/SpriteFactory.h"
@@ -15,21 +14,6 @@ using namespace QShellBuildKit;
 
 namespace {
 
-struct FilterSpec {
-    eGameCategoryFilterType type;
-    const char* caption;
-    float width;
-};
-
-// ALL first, then the main categories in their order.
-constexpr std::array<FilterSpec, 6> kFilters{{
-    {eGameCategoryFilterType::ALL, "All", 130},
-    {eGameCategoryFilterType::MEMORY, "Memory", 210},
-    {eGameCategoryFilterType::ATTENTION, "Attention", 230},
-    {eGameCategoryFilterType::PROBLEMSOLVING, "Problem Solving", 350},
-    {eGameCategoryFilterType::PERCEPTION, "Perception", 250},
-    {eGameCategoryFilterType::COORDINATION, "Coordination", 280},
-}};
 
 GameSelectorController* cardTemplate(GameObject* templates) {
     Image* bg = card(templates, "GameCard", {1000, L::cardHeight});
@@ -82,7 +66,7 @@ void QShellSceneBuilder::buildGamesView(QUIManager& m, GameObject* view, GameObj
     m.GamesViewScrollRectsList.emplace_back(filters);
     SpritePtr normal = SpriteFactory::roundedRectOutline(40, 4);
     SpritePtr selected = SpriteFactory::roundedRect(40);
-    for (const FilterSpec& f : kFilters) {
+    for (const CategoryFilterSpec& f : kCategoryFilters) {
         const Vec2 size{f.width, 84};
         Image* bg = UI::image(strip->gameObject(), std::string("Filter_") + std::string(enumName(f.type)), P::primary, normal, size);
         bg->setType(ImageType::Sliced);

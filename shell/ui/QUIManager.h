@@ -14,7 +14,8 @@
 // _Games (games view and cards), _GameInfo (game info, how-to-play and the play path),
 // _Workouts (the Workouts tab, workout cards, landing and info views, the return into a
 // running workout), _TopBar (in-game top bar, exit, survey, the return home from the
-// game-over view), _Offline (offline panel, offline games, the streak report's close).
+// game-over view), _Offline (offline panel, offline games, the streak report's close),
+// _Lab (the Lab tab's button and the Home view's shortcuts into the Lab).
 // The workout run itself is QWorkoutManager's (shell/progress).
 #include <array>
 #include <memory>
@@ -203,6 +204,11 @@ public:
     void onWorkoutsButtonClicked();
     void onLabButtonClicked();
     void onSettingsButtonClicked();
+
+    // ---- the Lab's ways in (QUIManager_Lab.cpp) ----
+    // The Home view's shortcuts: the Lab's performance charts and its game statistics.
+    void OnPerformanceScrollClicked();
+    void OnStatScrollClicked();
 
     // ---- the first-snapshot build ----
     void generateGameViewSelectors();

@@ -50,11 +50,6 @@ void QUIManager::onGamesButtonClicked() {
 
 void QUIManager::onWorkoutsButtonClicked() { handleTabMenuClick(eTabMenu::Workouts); }
 
-void QUIManager::onLabButtonClicked() {
-    // The Lab returns to its main menu here first, once the Lab is in the scene.
-    handleTabMenuClick(eTabMenu::Lab);
-}
-
 void QUIManager::onSettingsButtonClicked() { handleTabMenuClick(eTabMenu::Settings); }
 
 void QUIManager::handleTabMenuClick(eTabMenu tab) {

@@ -132,6 +132,19 @@ protected:
         script_.tap(engine::Time::frameCount + 1, screen);
         step(2);
     }
+    // A press, a move and a release, each in the next frame (that frame is stepped).
+    void press(engine::Vec2 screen) {
+        script_.press(engine::Time::frameCount + 1, screen);
+        step();
+    }
+    void moveTo(engine::Vec2 screen) {
+        script_.move(engine::Time::frameCount + 1, screen);
+        step();
+    }
+    void release(engine::Vec2 screen) {
+        script_.release(engine::Time::frameCount + 1, screen);
+        step();
+    }
     // The first active object with this name (a UI object).
     static engine::GameObject* object(const std::string& name) { return engine::GameObject::find(name); }
     static engine::Vec2 screenPointOf(const engine::GameObject* uiObject) { return qtest::screenPointOf(uiObject); }

@@ -139,18 +139,25 @@ TEST_F(DbActivityTest, MalformedActivityValuesAreSkippedWithALogLine) {
     db->otherClientSet(user("gameActivity"),
                        {{"totalPlayTime", "long"},
                         {"totalPlayCount", 2.5},
-                        {"playTime", {{"-a", {{"lenght", "x"}, {"timestamp", "1"}}}, {"-b", {{"lenght", 1}, {"timestamp", "2"}}}}}});
+                        {"playTime",
+                         {{"-a", {{"lenght", "x"}, {"timestamp", "1"}}},
+                          {"-b", {{"lenght", 1}, {"timestamp", "2"}}},
+                          {"-c", {{"lenght", 2}}}}}});
     db->otherClientSet(user("cognitiveActivity/subCategoryPlayTime"), {{"1", "x"}, {"2", 4}});
     db->otherClientSet(user("workoutActivity/totalWorkoutCount"), 2.5);
     settle();
     EXPECT_EQ(rdb->retrieveTotalPlayLength(), 0);
     EXPECT_EQ(rdb->retrieveTotalPlayCount(), 0);
     EXPECT_EQ(rdb->retrieveTotalWorkoutCount(), 0);
+    // A malformed play-time entry is still a play: its length reads 0, a missing time "".
     auto dict = rdb->retrieveTotalPlayLengthDict();
-    ASSERT_EQ(dict.size(), 1u);
+    ASSERT_EQ(dict.size(), 3u);
+    EXPECT_EQ(dict.at("-a"), (QRealtimeDBManager::PlayTimeEntry{"1", 0}));
     EXPECT_EQ(dict.at("-b").lenght, 1);
+    EXPECT_EQ(dict.at("-c"), (QRealtimeDBManager::PlayTimeEntry{"", 2}));
     EXPECT_EQ(rdb->retrieveSubCategoryLenghtDictionary(), (std::map<std::string, double>{{"2", 4}}));
-    EXPECT_TRUE(logged("Skipped a malformed play-time entry: -a"));
+    EXPECT_TRUE(logged("A malformed play-time entry: -a"));
+    EXPECT_TRUE(logged("A malformed play-time entry: -c"));
     EXPECT_TRUE(logged("Skipped a malformed number at totalPlayTime"));
 }
 

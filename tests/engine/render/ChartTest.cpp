@@ -75,6 +75,11 @@ TEST_F(Charts, RadarGaugeAndLineChartScaleToTheirAxes) {
     EXPECT_FLOAT_EQ(gauge->fraction(0), 0.25f);
     EXPECT_FLOAT_EQ(gauge->fraction(1), 1);
     EXPECT_EQ(gauge->labels()[1]->text(), "MEMORY");
+    EXPECT_EQ(gauge->labels()[0]->text(), "250");
+    // The centre can show another series' value.
+    gauge->valueSeries = 1;
+    gauge->redraw();
+    EXPECT_EQ(gauge->labels()[0]->text(), "2000");
 
     auto* line = chart<LineChart>(c, {600, 300});
     line->yAxisMax = 100;

@@ -1,0 +1,3 @@
+#include "shell/lab/LabActivityPanelController.h"
+
+void LabActivityPanelController::start() { setAsSelected(isSelected); }
