@@ -308,12 +308,17 @@ SpritePtr Q31_Art::trash(bool open) {
 }
 
 SpritePtr Q31_Art::drinkMachine() {
-    return painted("DrinkMachine", 200, 260, [](Painter& p, float w, float h) {
-        p.roundedRect({0, 0, w, h * 0.72f}, 18, rgb(196, 54, 64));
-        p.roundedRect({14, 14, w - 28, h * 0.34f}, 10, rgb(250, 238, 220));
-        p.text("SODA", {w / 2, h * 0.2f}, 40, rgb(196, 54, 64));
-        p.roundedRect({w / 2 - 16, h * 0.72f - 4, 32, 30}, 6, rgb(150, 160, 176));
-        p.roundedRect({0, h * 0.96f, w, h * 0.04f}, 4, rgb(150, 160, 176));
+    return painted("DrinkMachine", 220, 360, [](Painter& p, float w, float h) {
+        // The body with its label, the nozzle, the recess the cup stands in, the drip tray.
+        p.roundedRect({0, 0, w, h}, 20, rgb(150, 38, 48));
+        p.roundedRect({0, 0, w, h * 0.42f}, 20, rgb(200, 56, 66));
+        p.roundedRect({16, 16, w - 32, h * 0.24f}, 12, rgb(250, 238, 220));
+        p.text("SODA", {w / 2, 16 + h * 0.12f}, 44, rgb(196, 54, 64));
+        p.roundedRect({16, h * 0.46f, w - 32, h * 0.47f}, 14, rgb(60, 24, 34));
+        p.roundedRect({w / 2 - 18, h * 0.4f, 36, h * 0.08f}, 6, rgb(170, 178, 192));
+        p.roundedRect({10, h * 0.91f, w - 20, h * 0.06f}, 6, rgb(170, 178, 192));
+        for (int i = 0; i < 6; ++i)
+            p.line({30 + static_cast<float>(i) * 32, h * 0.925f}, {40 + static_cast<float>(i) * 32, h * 0.955f}, 3, rgb(120, 128, 144));
     });
 }
 

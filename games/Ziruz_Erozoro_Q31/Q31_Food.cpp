@@ -135,7 +135,9 @@ void Q31_Food::tryToDrop(Vec2 releasePoint) {
     bool onSlot = false;
     for (Vec2 s : m->Slots)
         if (Q31_MainController::near(currentPosition, s, Q31_MainController::kNear)) onSlot = true;
-    if (!onSlot && shakeTween.isActive()) shakeTween.restart();
+    // A bread is only pressed, never carried: it does not shake (a shake would throw its
+    // bottom half, a child of it, about the column).
+    if (!onSlot && !isBread && shakeTween.isActive()) shakeTween.restart();
 }
 
 void Q31_Food::dropTo(int spotIndex) {

@@ -88,23 +88,24 @@ Q31_Food* makeFood(GameObject* parent) {
 
 Q31_Alien* makeAlien(GameObject* parent) {
     const auto& d = Q31_SceneBuilder::sceneData();
-    RectTransform* root = atPoint(UI::object(parent, "Alien", {220, 220}), {0, 0});
+    const float size = d.alienSize;
+    RectTransform* root = atPoint(UI::object(parent, "Alien", {size, size}), {0, 0});
     auto* a = root->gameObject()->addComponent<Q31_Alien>();
-    Image* body = UI::image(root->gameObject(), "Body", Color::white(), nullptr, {220, 220});
+    Image* body = UI::image(root->gameObject(), "Body", Color::white(), nullptr, {size, size});
     body->raycastTarget = false;
     a->alienSpriteRenderer = body;
     for (int i = 0; i < Q31_LevelController::numberOfAlienTypes; ++i) a->alienSprites.push_back(Q31_Art::alien(i));
 
-    Image* dialog = UI::panel(root->gameObject(), "FoodDialog", Color::rgba8(250, 250, 255, 240), 36, {120, 0});
+    Image* dialog = UI::panel(root->gameObject(), "FoodDialog", Color::rgba8(250, 250, 255, 240), 36, {d.dialogWidth, 0});
     dialog->raycastTarget = false;
     RectTransform* drt = dialog->rectTransform();
     drt->setPivot({0, 1});
-    drt->setAnchoredPosition({118, 118});
+    drt->setAnchoredPosition({size / 2 + 5, size / 2 + 10});
     drt->setLocalScale({d.dialogScale, d.dialogScale, 1});
     const float rowH = a->foodDialogSizeY / 7;
     for (int i = 0; i < 7; ++i) {
         Image* r = UI::image(dialog->gameObject(), i < 6 ? "Row" + std::to_string(i) : "DrinkIndicator", Color::white(), nullptr,
-                             {108, rowH - 8});
+                             {d.dialogWidth - 12, rowH - 8});
         r->raycastTarget = false;
         r->setPreserveAspect(true);
         RectTransform* rrt = r->rectTransform();
@@ -117,10 +118,10 @@ Q31_Alien* makeAlien(GameObject* parent) {
     a->drinkIndicatorSprites = {Q31_Art::drinkIndicator(0), Q31_Art::drinkIndicator(1)};
     a->correctImage = kit::markSprite(true);
 
-    RectTransform* timer = UI::object(root->gameObject(), "Timer", {180, 24});
-    timer->setAnchoredPosition({0, -124});
-    UI::panel(timer->gameObject(), "Patience", Color::rgba8(90, 220, 110), 10, {180, 24})->raycastTarget = false;
-    Image* fill = UI::image(timer->gameObject(), "Used", Color::rgba8(236, 64, 64), nullptr, {180, 24});
+    RectTransform* timer = UI::object(root->gameObject(), "Timer", {160, 22});
+    timer->setAnchoredPosition({0, -size / 2 - 14});
+    UI::panel(timer->gameObject(), "Patience", Color::rgba8(90, 220, 110), 10, {160, 22})->raycastTarget = false;
+    Image* fill = UI::image(timer->gameObject(), "Used", Color::rgba8(236, 64, 64), nullptr, {160, 22});
     fill->raycastTarget = false;
     fill->setType(ImageType::Filled);
     fill->setFillMethod(FillMethod::Horizontal);
@@ -205,14 +206,13 @@ void Q31_SceneBuilder::build(Scene&) {
     loading->gameObject()->setActive(false);
     ui->monitorLoading = loading;
 
-    Image* machine = picture(s, "DrinkMachine", Q31_Art::drinkMachine(), {220, 320}, d.drinkMachine);
-    Image* light = UI::image(machine->gameObject(), "Light", Color::white(), SpriteFactory::circle(64), {36, 36});
+    Image* machine = picture(s, "DrinkMachine", Q31_Art::drinkMachine(), {220, 360}, d.drinkMachine);
+    Image* light = UI::image(machine->gameObject(), "Light", Color::white(), SpriteFactory::circle(64), {34, 34});
     light->raycastTarget = false;
-    light->rectTransform()->setAnchoredPosition({80, 136});
+    light->rectTransform()->setAnchoredPosition({84, 158});
     mc->drinkMachineLight = light;
-    Image* pour = picture(s, "Pour", Q31_Art::pour(), {22, 60}, {d.cupHolder.x, d.cupHolder.y + 80});
+    Image* pour = picture(s, "Pour", Q31_Art::pour(), {20, 50}, {d.cupHolder.x, d.cupHolder.y + 82});
     mc->drinkFX = pour;
-    picture(s, "CupHolderTray", Q31_Art::cupHolder(), {190, 40}, {d.cupHolder.x, d.cupHolder.y - 70});
 
     Image* trash = picture(s, "Trash", Q31_Art::trash(false), {140, 170}, d.trash);
     mc->trashImage = trash;
@@ -229,6 +229,14 @@ void Q31_SceneBuilder::build(Scene&) {
     const float stackScale = (d.makingStep * 6 + 90) / Q31_MainController::kStackOpenHeight;
     srt->setLocalScale({1, stackScale, 1});
     mc->middleStackBackground = srt;
+    // A mark under each making spot, on the stack (hidden with it).
+    for (int i = 0; i < Q31_MainController::kMakingSpotCount; ++i) {
+        const float y = -(45 + d.makingStep * static_cast<float>(i) + 34) / stackScale;
+        Image* mark = UI::panel(stack->gameObject(), "SpotMark" + std::to_string(i), Color::rgba8(80, 96, 130, 200), 6, {140, 8 / stackScale});
+        mark->raycastTarget = false;
+        mark->rectTransform()->setAnchors({0.5f, 1}, {0.5f, 1});
+        mark->rectTransform()->setAnchoredPosition({0, y});
+    }
     Image* plate = picture(s, "Plate", Q31_Art::plate(), {200, 80}, {d.plate.x, d.plate.y - 56});
     (void)plate;
     RectTransform* platePoint = atPoint(UI::object(s, "PlatePoint", {10, 10}), d.plate);
@@ -277,7 +285,7 @@ void Q31_SceneBuilder::build(Scene&) {
     }
     mc->Buttons = slots->gameObject();
     caption(s, "SupplyCaption", "Drag to the column, the cup holder or a window  -  tap a bread", 30,
-            Color::rgba8(200, 210, 230), {540, 120}, {1040, 50});
+            Color::rgba8(200, 210, 230), {540, 100}, {1040, 50});
 
     // --- items and their sprites -----------------------------------------------------------
     for (int i = 0; i < Q31::kSupplyCount; ++i) mc->foodSprites.push_back(Q31_Art::item(i));

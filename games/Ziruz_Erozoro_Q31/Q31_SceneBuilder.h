@@ -13,22 +13,24 @@ class Q31_SceneBuilder {
 public:
     // The numbers of the scene, in the game's space.
     struct SceneData {
-        std::array<engine::Vec2, 3> windows{{{200, 1230}, {540, 1230}, {880, 1230}}};
-        engine::Vec2 cupHolder{930, 907};
+        std::array<engine::Vec2, 3> windows{{{170, 1230}, {500, 1230}, {830, 1230}}};
+        engine::Vec2 cupHolder{930, 849};
         engine::Vec2 trash{150, 850};
         engine::Vec2 makingTop{430, 1090};  // making spot 0; the others below it
-        float makingStep = 85;
+        float makingStep = 95;
         engine::Vec2 plate{690, 700};
         engine::Vec2 makeButton{690, 905};
         engine::Vec2 monitor{150, 1070};
-        engine::Vec2 drinkMachine{930, 990};
-        float ingredientRowY = 420;
+        engine::Vec2 drinkMachine{930, 940};
+        float ingredientRowY = 400;
         float ingredientRowX0 = 70;
         float ingredientStep = 117.5f;
-        float lowerRowY = 260;
+        float lowerRowY = 240;
         std::array<float, 6> lowerRowX{{100, 230, 470, 620, 770, 920}};  // the two cups, the four breads
         engine::Vec2 itemSize{120, 120};
-        float dialogScale = 0.6f;
+        float dialogScale = 0.65f;
+        float alienSize = 180;
+        float dialogWidth = 150;
         engine::Vec2 planetsCentre{540, 1560};
     };
     static SceneData& sceneData();

@@ -69,10 +69,11 @@ protected:
             if ((!productsOnly || f->isProduct) && Q31_MainController::near(f->currentPosition, p, Q31_MainController::kNear)) return f;
         return nullptr;
     }
-    // Drags an item from where it rests and releases it near (not on) a point.
+    // Drags an item from where it rests and releases it near (not on) a point: an item
+    // released on a spot's very point takes that spot for itself.
     void dragTo(Q31_Food* f, Vec2 to) {
         ASSERT_TRUE(f);
-        drag(screen(f->currentPosition), screen({to.x + 12, to.y + 12}), 4);
+        drag(screen(f->currentPosition), screen({to.x + 12, to.y - 12}), 4);
     }
     void pressBread(int breadId) {
         Q31_Food* b = onSlot(breadId);
