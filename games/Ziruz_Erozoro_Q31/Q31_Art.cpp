@@ -194,37 +194,6 @@ SpritePtr Q31_Art::readyBurger(std::string_view recipe, int burgerId) {
     });
 }
 
-SpritePtr Q31_Art::alien(int look) {
-    static const Color tints[6] = {rgb(120, 220, 110), rgb(170, 120, 240), rgb(90, 190, 240),
-                                   rgb(250, 140, 180), rgb(250, 190, 70), rgb(110, 230, 210)};
-    const int eyes = look % 3 + 1;
-    const bool antennae = look < 3;
-    const Color body = tints[((look % 6) + 6) % 6];
-    return painted("Alien" + std::to_string(look), 220, 220, [=](Painter& p, float w, float h) {
-        if (antennae) {
-            p.line({w * 0.36f, h * 0.28f}, {w * 0.26f, h * 0.06f}, 6, shade(body, 0.7f));
-            p.line({w * 0.64f, h * 0.28f}, {w * 0.74f, h * 0.06f}, 6, shade(body, 0.7f));
-            p.circle({w * 0.26f, h * 0.06f}, 10, rgb(255, 240, 120));
-            p.circle({w * 0.74f, h * 0.06f}, 10, rgb(255, 240, 120));
-        } else {
-            p.convex({{w * 0.2f, h * 0.34f}, {w * 0.3f, h * 0.08f}, {w * 0.4f, h * 0.3f}}, shade(body, 0.75f));
-            p.convex({{w * 0.6f, h * 0.3f}, {w * 0.7f, h * 0.08f}, {w * 0.8f, h * 0.34f}}, shade(body, 0.75f));
-        }
-        ellipse(p, {w / 2, h * 0.62f}, w * 0.4f, h * 0.36f, shade(body, 0.8f));
-        ellipse(p, {w / 2, h * 0.58f}, w * 0.38f, h * 0.34f, body);
-        ellipse(p, {w * 0.4f, h * 0.44f}, w * 0.1f, h * 0.06f, Color::lerp(body, Color::white(), 0.4f));
-        const float ey = h * 0.52f;
-        for (int i = 0; i < eyes; ++i) {
-            const float ex = eyes == 1 ? w / 2 : w * (0.32f + 0.36f * static_cast<float>(i) / static_cast<float>(eyes - 1));
-            const float r = eyes == 1 ? 30 : eyes == 2 ? 22 : 17;
-            p.circle({ex, ey}, r, Color::white());
-            p.circle({ex + 3, ey + 2}, r * 0.5f, rgb(30, 24, 40));
-            p.circle({ex + 6, ey - 3}, r * 0.16f, Color::white());
-        }
-        p.arc({w / 2, h * 0.7f}, w * 0.14f, 6, 200, 340, rgb(60, 30, 50));
-    });
-}
-
 SpritePtr Q31_Art::drinkIndicator(int index) {
     return painted("DrinkIndicator" + std::to_string(index), 96, 96, [index](Painter& p, float w, float h) {
         const Color c = drinkColor(index);

@@ -1,7 +1,7 @@
 #pragma once
 // Game Q31's pictures, painted in code and cached: the nine ingredients as layers seen from
 // the side, the two cups and their fill, the four breads and their bottom halves, the 39 ready
-// burgers drawn from their own recipes, six alien looks, the drink indicators, and the
+// burgers drawn from their own recipes, the drink indicators, and the
 // booth, kitchen and start-panel pieces.
 #include <string_view>
 
@@ -22,7 +22,6 @@ public:
     static engine::SpritePtr readyBurger(std::string_view recipe, int burgerId);
     // The liquid of a cup (white; tinted by the cup's colour).
     static engine::SpritePtr cupFill();
-    static engine::SpritePtr alien(int look);
     static engine::SpritePtr drinkIndicator(int index);
 
     static engine::SpritePtr sky();

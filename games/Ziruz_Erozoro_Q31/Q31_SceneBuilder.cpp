@@ -17,6 +17,7 @@
 #include "games/Ziruz_Erozoro_Q31/Q31_MainController.h"
 #include "games/Ziruz_Erozoro_Q31/Q31_MakeButton.h"
 #include "games/Ziruz_Erozoro_Q31/Q31_UIController.h"
+#include "games/common/booth/BoothAliens.h"
 #include "games/common/scene/SceneKit.h"
 
 using namespace engine;
@@ -91,10 +92,14 @@ Q31_Alien* makeAlien(GameObject* parent) {
     const float size = d.alienSize;
     RectTransform* root = atPoint(UI::object(parent, "Alien", {size, size}), {0, 0});
     auto* a = root->gameObject()->addComponent<Q31_Alien>();
-    Image* body = UI::image(root->gameObject(), "Body", Color::white(), nullptr, {size, size});
+    // The booth's customers lean on the awning with their arms.
+    const Vec2 bodySize{size * 0.95f, size * 0.95f * games::booth::kAlienSize.y / games::booth::kAlienSize.x};
+    Image* body = UI::image(root->gameObject(), "Body", Color::white(), nullptr, bodySize);
     body->raycastTarget = false;
+    body->setPreserveAspect(true);
+    body->rectTransform()->setAnchoredPosition({0, bodySize.y / 2 - size / 2 - 40});
     a->alienSpriteRenderer = body;
-    for (int i = 0; i < Q31_LevelController::numberOfAlienTypes; ++i) a->alienSprites.push_back(Q31_Art::alien(i));
+    for (int i = 0; i < Q31_LevelController::numberOfAlienTypes; ++i) a->alienSprites.push_back(games::booth::alienLook(i));
 
     Image* dialog = UI::panel(root->gameObject(), "FoodDialog", Color::rgba8(250, 250, 255, 240), 36, {d.dialogWidth, 0});
     dialog->raycastTarget = false;
@@ -119,7 +124,7 @@ Q31_Alien* makeAlien(GameObject* parent) {
     a->correctImage = kit::markSprite(true);
 
     RectTransform* timer = UI::object(root->gameObject(), "Timer", {160, 22});
-    timer->setAnchoredPosition({0, -size / 2 - 14});
+    timer->setAnchoredPosition({0, bodySize.y - size / 2 - 40 + 16});
     UI::panel(timer->gameObject(), "Patience", Color::rgba8(90, 220, 110), 10, {160, 22})->raycastTarget = false;
     Image* fill = UI::image(timer->gameObject(), "Used", Color::rgba8(236, 64, 64), nullptr, {160, 22});
     fill->raycastTarget = false;
@@ -333,10 +338,11 @@ void Q31_SceneBuilder::build(Scene&) {
     ui->signTextImage = signText;
     const Vec2 decoPoints[] = {{-380, 200}, {380, 220}, {-330, -300}, {340, -280}, {-120, -460}, {160, -470}};
     for (size_t i = 0; i < std::size(decoPoints); ++i) {
-        SpritePtr sp = i < 2 ? Q31_Art::star() : i < 4 ? Q31_Art::planet(static_cast<int>(i)) : Q31_Art::alien(static_cast<int>(i));
+        SpritePtr sp = i < 2 ? Q31_Art::star() : i < 4 ? Q31_Art::planet(static_cast<int>(i)) : games::booth::alienLook(static_cast<int>(i));
         const float size = i < 2 ? 90.0f : 170.0f;
         Image* o = UI::image(decor, "Decoration" + std::to_string(i), i < 2 ? Color::rgba8(255, 230, 120) : Color::white(), sp, {size, size});
         o->raycastTarget = false;
+        o->setPreserveAspect(true);
         o->rectTransform()->setAnchoredPosition(decoPoints[i]);
         ui->panelObjects.emplace_back(o->rectTransform());
     }
