@@ -32,7 +32,13 @@ TEST_F(Q31KitchenTest, TheRecipeTextOfAStackReadsFromTheTopDown) {
     EXPECT_EQ(mc->recipeBurger(mc->stackText()), 46);
     clickMake();
     EXPECT_EQ(playedCount("Q31_MakeButtonClicked"), 1);
-    advance(0.9);
+    // The stack closes and falls onto the plate, the bread's bottom half drawn beneath it.
+    EXPECT_FALSE(mc->isMiddleStackOpen);
+    ASSERT_GT(mc->ingredientParent->transform()->childCount(), 0);
+    EXPECT_EQ(mc->ingredientParent->transform()->child(0)->gameObject()->name(), "BreadBottom");
+    advance(0.3);
+    EXPECT_FALSE(mc->makeButton->activeSelf()) << "closed with the stack";
+    advance(0.6);
     Q31_Food* burger = restingAt(platePoint(), true);
     ASSERT_TRUE(burger);
     EXPECT_EQ(burger->foodID, 46);

@@ -46,6 +46,13 @@ TEST_F(Q31OrderTest, ARightBurgerAndARightDrinkSucceedInEitherOrder) {
     Ref<Q31_Alien> a = firstAlien();
     ASSERT_TRUE(a);
     EXPECT_TRUE(mc->isOpeningOccupied[static_cast<size_t>(a->windowIndex())]);
+    // The dialog and the timer are drawn over the kitchen while the order is open.
+    engine::Transform* dialogs = lc().alienFoodDialogParent->transform();
+    EXPECT_EQ(a->foodDialog->transform()->parent(), dialogs);
+    EXPECT_EQ(a->timerContainer->transform()->siblingIndex(), dialogs->childCount() - 1);
+    EXPECT_EQ(a->transform()->siblingIndex(), 0);
+    advance(static_cast<double>(idsOf(a->foodString).size()) + 0.1);
+    EXPECT_TRUE(a->drinkIndicator->gameObject()->activeSelf()) << "the dialog shows one item a second, then the drink";
     giveBurger(a, orderOf(a));
     EXPECT_TRUE(a->gotFood);
     EXPECT_FALSE(a->orderSucceed);
@@ -53,6 +60,7 @@ TEST_F(Q31OrderTest, ARightBurgerAndARightDrinkSucceedInEitherOrder) {
     EXPECT_TRUE(a->orderSucceed);
     EXPECT_FALSE(a->orderFailed);
     EXPECT_FALSE(mc->isOpeningOccupied[static_cast<size_t>(a->windowIndex())]) << "freed as it starts to leave";
+    EXPECT_EQ(a->foodDialog->transform()->parent(), a->transform()) << "back under the alien";
     EXPECT_EQ(lc().numberOfCorrectOrders, 1);
     EXPECT_LT(logIndex("Correct Food"), logIndex("Correct Drink"));
 
