@@ -301,7 +301,8 @@ void Q31_MainController::setSlotsActive(bool isActive) {
     for (const auto& r : foods) {
         Q31_Food* f = r.get();
         if (!f || !f->alive() || f->isDragging) continue;
-        if (onMakingSpot(f->currentPosition)) f->gameObject()->setActive(isActive);
+        // Where the item is now: a falling stack has left its spots and stays in sight.
+        if (onMakingSpot(f->position())) f->gameObject()->setActive(isActive);
     }
 }
 

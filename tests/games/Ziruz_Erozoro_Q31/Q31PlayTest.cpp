@@ -67,7 +67,14 @@ TEST_F(Q31PlayTest, AWholePlayThroughTheLauncherAddress) {
             waveFailed[wave] = true;
             continue;
         }
-        Q31_Food* burger = makeBurger(recipe);
+        if (!shotEarly) {
+            stack(recipe);
+            shot("q31_3_stacked");
+            clickMake();
+            advance(0.4);
+            shot("q31_3_falling");
+        }
+        Q31_Food* burger = shotEarly ? makeBurger(recipe) : (advance(0.5), restingAt(platePoint(), true));
         ASSERT_TRUE(burger) << recipe;
         if (!shotEarly) {
             shot("q31_3_burger_made");
