@@ -2,6 +2,7 @@
 // plate, the drink machine and the bread press.
 #include <optional>
 
+#include "games/Ziruz_Erozoro_Q31/Q31_MakeButton.h"
 #include "tests/games/Ziruz_Erozoro_Q31/Q31Harness.h"
 
 namespace {
@@ -32,6 +33,10 @@ TEST_F(Q31KitchenTest, TheRecipeTextOfAStackReadsFromTheTopDown) {
     EXPECT_EQ(mc->recipeBurger(mc->stackText()), 46);
     clickMake();
     EXPECT_EQ(playedCount("Q31_MakeButtonClicked"), 1);
+    auto* button = mc->makeButton->getComponent<Q31_MakeButton>();
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->makeText->gameObject()->activeSelf()) << "hidden while the burger squeezes";
+    EXPECT_TRUE(button->clickSequence.isPlaying());
     // The stack closes and falls onto the plate, the bread's bottom half drawn beneath it.
     EXPECT_FALSE(mc->isMiddleStackOpen);
     ASSERT_GT(mc->ingredientParent->transform()->childCount(), 0);
@@ -42,6 +47,11 @@ TEST_F(Q31KitchenTest, TheRecipeTextOfAStackReadsFromTheTopDown) {
     Q31_Food* burger = restingAt(platePoint(), true);
     ASSERT_TRUE(burger);
     EXPECT_EQ(burger->foodID, 46);
+    // The click sequence is over and rewound for the next click.
+    EXPECT_TRUE(button->makeText->gameObject()->activeSelf());
+    EXPECT_FALSE(button->clickSequence.isPlaying());
+    EXPECT_TRUE(button->clickSequence.isActive());
+    EXPECT_FLOAT_EQ(button->burgerTop->anchoredPosition().y, 60);
     EXPECT_EQ(mc->stackText(), "");  // the stack fell onto the plate
     EXPECT_TRUE(mc->isMiddleStackOpen);
 
