@@ -27,7 +27,10 @@ TEST_F(Q31PlayTest, AWholePlayThroughTheLauncherAddress) {
     shot("q31_1_start_panel");
     advance(2);
     shot("q31_2_opening");
-    ASSERT_TRUE(touchToStart());
+    tap(screen({540, 700}));
+    advance(1.5);
+    shot("q31_2_closing");
+    ASSERT_TRUE(rt->stepUntil([&] { return lc().started(); }, 60 * 5));
 
     int correctBurgers = 0, correctDrinks = 0, wrongDrinks = 0, wrongBurgers = 0, timedOut = 0;
     std::map<int, bool> waveFailed;  // wave number -> an order of it failed
