@@ -28,6 +28,7 @@ void registerGameScenes() {
     games::scenes::Vadu_Vorudar();
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();
+    games::scenes::Ziruz_Erozoro_Q31();
     games::scenes::Zoda_Zu_Dodi();
 }
 

@@ -45,6 +45,7 @@ void Table_Tennis();
 void Vadu_Vorudar();
 void Zevud_Eziroz();
 void Ziruz_Erozoro();
+void Ziruz_Erozoro_Q31();  // the controller version of "Ziruz_Erozoro", launcher address "Q31"
 void Zoda_Zu_Dodi();
 } // namespace games::scenes
 
