@@ -30,7 +30,7 @@ SpritePtr Q32_Art::ship() {
 
 SpritePtr Q32_Art::sea() {
     return paintedSprite("Q32_Sea", 512, 512, [](Painter& p, float w, float h) {
-        p.gradient(Color::rgba8(36, 110, 170), Color::rgba8(24, 82, 140));
+        p.clear(Color::rgba8(30, 96, 156));
         // Rows of short wave crests, offset from row to row.
         for (int row = 0; row < 16; ++row) {
             const float y = 16 + static_cast<float>(row) * h / 16;

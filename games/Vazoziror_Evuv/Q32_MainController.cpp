@@ -89,14 +89,12 @@ void Q32_MainController::placeTarget() {
     GameObject* edge = spawnWalls[static_cast<size_t>(b)].get();
     const Vec3 edgeAt = edge ? edge->transform()->position() : Vec3{};
     Vec3 at = target->transform()->position();
+    const float k = static_cast<float>(Random::range(0, 11)) / 10;
     if (b == 0 || b == 2) {
-        const float k = static_cast<float>(Random::range(0, 11)) / 10;
+        // A side gate: r (0.7 to 2.3) picks its height along the side, bottom to top.
         const float r = Random::range(0.7f, 2.3f);
-        // The viewport point lies below the view: its sea point is where that ray meets the sea.
-        if (auto p = seaPointOfViewport({k, -r})) at = {edgeAt.x, p->y, 0};
-        else at = {edgeAt.x, edgeAt.y, 0};
+        at = {edgeAt.x, insideWallsRect.y + insideWallsRect.height * (0.25f + 0.6f * (r - 0.7f) / 1.6f), 0};
     } else {
-        const float k = static_cast<float>(Random::range(0, 11)) / 10;
         if (auto p = seaPointOfViewport({k, 0})) at = {p->x, edgeAt.y, 0};
         else at = {edgeAt.x, edgeAt.y, 0};
     }
@@ -146,7 +144,7 @@ void Q32_MainController::update() {
         handleLevelFail();
         return;
     }
-    if (tutorialStepID == 6) {
+    if (tutorialStepID == 6 && engine::Time::frameCount > tutorialGuidedFrame_) {
         tutorialStepID = 7;
         if (Tutorial::TutorialController* tc = gameTutorialController.get()) tc->setTutorialIsVisited();
         gameTutorialController.reset();
@@ -467,6 +465,7 @@ void Q32_MainController::tutorialShipGuided() {
     Tutorial::TutorialController* tc = gameTutorialController.get();
     if (!tc || tutorialStepID != 5) return;
     tutorialStepID = 6;
+    tutorialGuidedFrame_ = Time::frameCount;
     MarkExpectedAction(true);
     tc->DestroyLastComponent();
     createTutorialElement(6, kTutorialHidingTime, nullptr, true);

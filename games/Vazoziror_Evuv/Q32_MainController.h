@@ -164,4 +164,5 @@ private:
     void placeTarget();
     void updateTargetIndicator();
     void checkBoost(engine::Rigidbody& rb);
+    int64_t tutorialGuidedFrame_ = 0;  // the frame step 6 began (step 7 comes in a later one)
 };

@@ -88,16 +88,16 @@ Q32_Ship* makeShip(GameObject* parent, Camera* cam) {
 
     // The code label and the warning sign above it face the camera.
     GameObject* labelRoot = GameObject::create("ShipText", go);
-    Text* code = kit::worldLabel(labelRoot, "Code", "", {3.6f, 1.5f}, d.labelFont, Color::white(), cam, kLabelOrder);
+    Text* code = kit::worldLabel(labelRoot, "Code", "", {4.2f, 1.8f}, d.labelFont, Color::white(), cam, kLabelOrder);
     code->setBold(true);
     code->rectTransform()->parent()->gameObject()->transform()->setLocalPosition({0, d.labelOffset, 0});
-    Image* back = UI::panel(code->rectTransform()->parent()->gameObject(), "Back", Color(0.05f, 0.1f, 0.18f, 0.72f), 40, {330, 140});
+    Image* back = UI::panel(code->rectTransform()->parent()->gameObject(), "Back", Color(0.05f, 0.1f, 0.18f, 0.72f), 50, {400, 170});
     back->raycastTarget = false;
     back->rectTransform()->setAsFirstSibling();
     ship->shipTextObject = labelRoot;
     ship->shipText = code;
     SpriteRenderer* warning = kit::worldSprite(labelRoot, "CollisionWarning", Q32_Art::warningSign(),
-                                               {.position = {0, d.labelOffset + 1.6f, 0}, .size = {1.4f, 1.27f}, .sortingOrder = kLabelOrder + 1});
+                                               {.position = {0, d.labelOffset + 1.9f, 0}, .size = {1.8f, 1.63f}, .sortingOrder = kLabelOrder + 1});
     ship->collisionWarningIndicator = warning->gameObject();
 
     SpriteRenderer* arrow = kit::worldSprite(go, "DirectionIndicator", Q32_Art::arrow(),
@@ -164,10 +164,10 @@ void makeSea(Q32_MainController* game) {
 
 void makeTargetIndicator(Q32_MainController* game) {
     SpriteRenderer* badge = kit::worldSprite(nullptr, "TargetIndicator", SpriteFactory::circle(128, Color::rgba8(255, 214, 50)),
-                                             {.size = {1.6f, 1.6f}, .sortingOrder = kIndicatorOrder});
-    kit::worldSprite(badge->gameObject(), "Gate", Q32_Art::gate(), {.size = {0.45f, 1.3f}, .sortingOrder = kIndicatorOrder + 1});
+                                             {.size = {2.2f, 2.2f}, .sortingOrder = kIndicatorOrder});
+    kit::worldSprite(badge->gameObject(), "Gate", Q32_Art::gate(), {.size = {0.6f, 1.8f}, .sortingOrder = kIndicatorOrder + 1});
     SpriteRenderer* arrow = kit::worldSprite(nullptr, "TargetIndicatorArrow", Q32_Art::arrow(),
-                                             {.size = {1.6f, 1.2f}, .color = Color::rgba8(255, 214, 50), .sortingOrder = kIndicatorOrder});
+                                             {.size = {2.0f, 1.5f}, .color = Color::rgba8(255, 214, 50), .sortingOrder = kIndicatorOrder + 2});
     badge->gameObject()->setActive(false);
     arrow->gameObject()->setActive(false);
     game->targetIndicatorObject = badge->gameObject();
@@ -182,7 +182,7 @@ public:
         GameObject* b = badge.get();
         if (!b) return;
         const Vec3 dir = transform()->rotation() * Vec3{-1, 0, 0};
-        transform()->setPosition(b->transform()->position() + dir * 1.4f);
+        transform()->setPosition(b->transform()->position() + dir * 1.0f);
     }
 };
 

@@ -17,7 +17,7 @@ public:
         engine::Vec3 cameraPosition{0, -140, -242.5f};
         engine::Vec3 cameraLooksAt{0, 0, 0};
         float fieldOfView = 8;
-        engine::Color sky = engine::Color::rgba8(24, 82, 140);
+        engine::Color sky = engine::Color::rgba8(30, 96, 156);
         // The sea and its walls (x -30 to 30, y -33 to 37).
         float seaLeft = -30, seaRight = 30, seaBottom = -33, seaTop = 37;
         float wallThickness = 2;
@@ -27,8 +27,8 @@ public:
         engine::Vec3 warningZone{2.6f, 1.2f, 5.2f};
         float ringSize = 4.6f;
         float labelOffset = 2.4f;  // the code label's distance above the ship on the screen
-        int labelFont = 120;
-        float arrowSize = 1.8f;
+        int labelFont = 150;
+        float arrowSize = 2.6f;
         std::vector<engine::Color> tints{engine::Color::rgba8(240, 240, 240), engine::Color::rgba8(250, 210, 70),
                                          engine::Color::rgba8(110, 210, 120), engine::Color::rgba8(250, 140, 90),
                                          engine::Color::rgba8(120, 180, 250), engine::Color::rgba8(220, 120, 220),
