@@ -36,7 +36,9 @@ SpritePtr Q32_Art::sea() {
             const float y = 16 + static_cast<float>(row) * h / 16;
             for (int col = 0; col < 8; ++col) {
                 const float x = (static_cast<float>(col) + (row % 2 ? 0.5f : 0)) * w / 8;
-                p.arc({x, y}, 18, 3, 200, 340, Color(1, 1, 1, 0.22f));
+                // Drawn again a tile away so that crests cut by an edge go on across it.
+                for (float dx : {-w, 0.0f, w})
+                    for (float dy : {-h, 0.0f, h}) p.arc({x + dx, y + dy}, 18, 3, 200, 340, Color(1, 1, 1, 0.22f));
             }
         }
     });
@@ -65,8 +67,11 @@ SpritePtr Q32_Art::gate() {
 
 SpritePtr Q32_Art::arrow() {
     return paintedSprite("Q32_Arrow", 160, 120, [](Painter& p, float w, float h) {
-        p.convex({{4, h / 2}, {70, 6}, {70, 36}, {w - 6, 36}, {w - 6, h - 36}, {70, h - 36}, {70, h - 6}}, kRim);
-        p.convex({{16, h / 2}, {62, 18}, {62, 44}, {w - 14, 44}, {w - 14, h - 44}, {62, h - 44}, {62, h - 18}}, kWhite);
+        // A head (a triangle) and a shaft, each convex, with a dark rim round both.
+        p.convex({{2, h / 2}, {76, 2}, {76, h - 2}}, kRim);
+        p.roundedRect({60, 32, w - 62, h - 64}, 10, kRim);
+        p.convex({{16, h / 2}, {68, 14}, {68, h - 14}}, kWhite);
+        p.roundedRect({60, 42, w - 72, h - 84}, 6, kWhite);
     });
 }
 

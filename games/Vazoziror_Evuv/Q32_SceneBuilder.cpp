@@ -88,10 +88,12 @@ Q32_Ship* makeShip(GameObject* parent, Camera* cam) {
 
     // The code label and the warning sign above it face the camera.
     GameObject* labelRoot = GameObject::create("ShipText", go);
-    Text* code = kit::worldLabel(labelRoot, "Code", "", {4.2f, 1.8f}, d.labelFont, Color::white(), cam, kLabelOrder);
+    Text* code = kit::worldLabel(labelRoot, "Code", "", {4.8f, 2.0f}, d.labelFont, Color::white(), cam, kLabelOrder);
     code->setBold(true);
+    // Dots and dashes sit on the text's baseline: the line is raised to centre them.
+    code->rectTransform()->setAnchoredPosition({0, d.labelFont * 0.3f});
     code->rectTransform()->parent()->gameObject()->transform()->setLocalPosition({0, d.labelOffset, 0});
-    Image* back = UI::panel(code->rectTransform()->parent()->gameObject(), "Back", Color(0.05f, 0.1f, 0.18f, 0.72f), 50, {400, 170});
+    Image* back = UI::panel(code->rectTransform()->parent()->gameObject(), "Back", Color(0.05f, 0.1f, 0.18f, 0.72f), 56, {460, 190});
     back->raycastTarget = false;
     back->rectTransform()->setAsFirstSibling();
     ship->shipTextObject = labelRoot;
@@ -152,6 +154,7 @@ void makeSea(Q32_MainController* game) {
 
     // The target gate: a solid body that is neither a ship nor a wall.
     GameObject* gate = GameObject::create("Target");
+    gate->transform()->setPosition(markers[0]);  // out of view until play places it
     kit::worldSprite(gate, "Gate", Q32_Art::gate(), {.size = d.gateSize, .sortingOrder = kGateOrder});
     gate->addComponent<BoxCollider>()->setSize({d.gateSize.x, d.gateSize.y, 4});
     for (float y : {-d.gateSize.y / 2, d.gateSize.y / 2}) {
@@ -167,7 +170,7 @@ void makeTargetIndicator(Q32_MainController* game) {
                                              {.size = {2.2f, 2.2f}, .sortingOrder = kIndicatorOrder});
     kit::worldSprite(badge->gameObject(), "Gate", Q32_Art::gate(), {.size = {0.6f, 1.8f}, .sortingOrder = kIndicatorOrder + 1});
     SpriteRenderer* arrow = kit::worldSprite(nullptr, "TargetIndicatorArrow", Q32_Art::arrow(),
-                                             {.size = {2.0f, 1.5f}, .color = Color::rgba8(255, 214, 50), .sortingOrder = kIndicatorOrder + 2});
+                                             {.size = {1.8f, 1.35f}, .color = Color::rgba8(255, 236, 150), .sortingOrder = kIndicatorOrder + 2});
     badge->gameObject()->setActive(false);
     arrow->gameObject()->setActive(false);
     game->targetIndicatorObject = badge->gameObject();
@@ -182,7 +185,7 @@ public:
         GameObject* b = badge.get();
         if (!b) return;
         const Vec3 dir = transform()->rotation() * Vec3{-1, 0, 0};
-        transform()->setPosition(b->transform()->position() + dir * 1.0f);
+        transform()->setPosition(b->transform()->position() + dir * 0.35f);
     }
 };
 
@@ -240,10 +243,11 @@ void Q32_SceneBuilder::build(Scene&) {
     scroll->cam = cam;
     scroll->mc = game;
 
-    Image* codePanel = UI::panel(root, "CodePanel", Color(0.04f, 0.08f, 0.16f, 0.7f), 44, {460, 130});
+    Image* codePanel = UI::panel(root, "CodePanel", Color(0.04f, 0.08f, 0.16f, 0.45f), 44, {400, 110});
     codePanel->raycastTarget = false;
     codePanel->rectTransform()->setAnchoredPosition(d.codePanelAt);
-    Text* morse = kit::label(codePanel->gameObject(), "MorseText", "", 96, Color::white(), {0, 0}, {440, 120});
+    kit::label(codePanel->gameObject(), "CodeCaption", "CODE", 30, Color(1, 1, 1, 0.6f), {0, 78}, {300, 40});
+    Text* morse = kit::label(codePanel->gameObject(), "MorseText", "", 96, Color::white(), {0, 28}, {380, 110});
     morse->setBold(true);
     game->morseText = morse;
 

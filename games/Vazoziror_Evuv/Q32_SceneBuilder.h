@@ -27,7 +27,7 @@ public:
         engine::Vec3 warningZone{2.6f, 1.2f, 5.2f};
         float ringSize = 4.6f;
         float labelOffset = 2.4f;  // the code label's distance above the ship on the screen
-        int labelFont = 150;
+        int labelFont = 180;
         float arrowSize = 2.6f;
         std::vector<engine::Color> tints{engine::Color::rgba8(240, 240, 240), engine::Color::rgba8(250, 210, 70),
                                          engine::Color::rgba8(110, 210, 120), engine::Color::rgba8(250, 140, 90),
@@ -37,13 +37,13 @@ public:
         engine::Vec2 gateSize{2, 6};
         float markerInset = 2;  // the edge markers' distance inside the walls
         // The interface (1080 x 1920 reference, centred).
-        engine::Vec2 joystickAt{-300, -700};
+        engine::Vec2 joystickAt{-300, -740};
         float joystickSize = 340;
-        engine::Vec2 boostAt{60, -780};
+        engine::Vec2 boostAt{50, -810};
         float boostSize = 200;
-        engine::Vec2 morseAt{320, -690};
+        engine::Vec2 morseAt{320, -730};
         float morseSize = 290;
-        engine::Vec2 codePanelAt{0, -470};
+        engine::Vec2 codePanelAt{0, -505};
         float boostVolume = 0.4f;
     };
     static SceneData& sceneData();

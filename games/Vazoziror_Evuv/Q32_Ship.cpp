@@ -43,7 +43,12 @@ void Q32_Ship::awake() {
 }
 
 void Q32_Ship::start() {
-    if (Text* t = shipText.get()) t->setText(idString);
+    // The code with a space between its symbols, so that two dashes do not run together.
+    if (Text* t = shipText.get()) {
+        std::string spaced;
+        for (char ch : idString) spaced += spaced.empty() ? std::string(1, ch) : std::string(" ") + ch;
+        t->setText(spaced);
+    }
     if (GameObject* w = collisionWarningIndicator.get()) w->setActive(false);
     if (GameObject* mark = selectedIndicator.get()) {
         mark->setActive(false);
@@ -96,7 +101,11 @@ void Q32_Ship::update() {
             const Vec3 to = model ? model->transform()->position() : at;
             const Vec3 from = a->position();
             const float angle = std::atan2(to.y - from.y, to.x - from.x) * 57.29578f - 180;
-            a->setRotation(Quat::slerp(a->rotation(), Quat::euler(0, 0, angle), std::clamp(Time::deltaTime * 4, 0.0f, 1.0f)));
+            // The arrow keeps its own turn about z: the ship under it turns with its course.
+            const Quat turned = Quat::slerp(Quat::euler(0, 0, arrowAngle_), Quat::euler(0, 0, angle),
+                                            std::clamp(Time::deltaTime * 4, 0.0f, 1.0f));
+            arrowAngle_ = turned.eulerAngles().z;
+            a->setRotation(Quat::euler(0, 0, arrowAngle_));
         }
         if (GameObject* label = shipTextObject.get()) label->setActive(false);
         return;

@@ -51,4 +51,5 @@ public:
 private:
     void showWarning(bool on);
     engine::Tween spin_, sink_;
+    float arrowAngle_ = 0;  // the direction arrow's turn about the world z axis, degrees
 };

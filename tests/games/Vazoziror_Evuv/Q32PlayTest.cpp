@@ -13,6 +13,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/RenderPipeline.h"
+#include <cstdlib>
 #include "games/Vazoziror_Evuv/Q32_MainController.h"
 #include "games/Vazoziror_Evuv/Q32_MapScrollController.h"
 #include "games/Vazoziror_Evuv/Q32_MorseButton.h"
@@ -520,6 +522,8 @@ TEST_F(Q32PlayTest, AWholePlayGuidesShipsAndEndsAfterTwoMinutes) {
         }
         steer(*g, {d.x, d.y});
         if (g->failedShipsTotal >= 2) rammed = true;
+        if (std::getenv("Q32_SHOTS") && engine::Time::frameCount % 300 == 0)
+            engine::RenderPipeline::saveScreenshot("/tmp/q32play_" + std::to_string(engine::Time::frameCount) + ".png");
     }
     ASSERT_TRUE(g);
     EXPECT_GT(g->time, 120);
