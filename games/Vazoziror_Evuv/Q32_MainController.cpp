@@ -429,17 +429,9 @@ void Q32_MainController::createTutorialElement(int index, int hidingTime, const 
         showTutorialStep(*config, index, cam.get());
         return;
     }
-    const bool hasPose = index >= 1 && index <= 3 && index < static_cast<int>(indicatorPoses.size());
-    const Vec3 pose = hasPose ? indicatorPoses[static_cast<size_t>(index)] : Vec3{};
-    const Tutorial::TutorialItemConfig made{.IsContinueBtnVisible = true,
-                                            .IsSkipButtonVisible = false,
-                                            .IsIndicatorVisible = isIndicatorActive && hasPose,
-                                            .HasCustomItemPosition = true,
-                                            .IndicatorPosition = pose,
-                                            .RotationByTween = false,
-                                            .PopUpPositionState = eTutorialPopUpPositionState::TOP,
-                                            .HidingTime = static_cast<float>(hidingTime),
-                                            .HasCustomMessage = false};
+    // Steps 1 to 3 point at the Morse button, the joystick and the boost button; the others at nothing.
+    const Vec3 pose = index >= 0 && index < static_cast<int>(indicatorPoses.size()) ? indicatorPoses[static_cast<size_t>(index)] : Vec3{};
+    const Tutorial::TutorialItemConfig made = topPopUp(pose, isIndicatorActive, static_cast<float>(hidingTime));
     showTutorialStep(made, index, cam.get());
 }
 

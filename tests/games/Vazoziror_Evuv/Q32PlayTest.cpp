@@ -13,8 +13,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/RenderPipeline.h"
-#include <cstdlib>
 #include "games/Vazoziror_Evuv/Q32_MainController.h"
 #include "games/Vazoziror_Evuv/Q32_MapScrollController.h"
 #include "games/Vazoziror_Evuv/Q32_MorseButton.h"
@@ -91,22 +89,7 @@ protected:
     }
 
     // The joystick pushed towards a world direction (a finger on it), or let go (zero).
-    void steer(const Q32_MainController& g, Vec2 direction) {
-        const Vec2 centre = screenPointOfControl(g.joystick->gameObject());
-        if (direction.sqrLength() == 0) {
-            if (held_) release(centre);
-            else step();
-            held_ = false;
-            return;
-        }
-        const Vec2 to = centre + direction.normalized() * 80;
-        if (!held_) {
-            press(centre);
-            held_ = true;
-        }
-        moveTo(to);
-    }
-    bool held_ = false;
+    void steer(const Q32_MainController& g, Vec2 direction) { pushJoystick(g.joystick->gameObject(), direction); }
 
     void expectStatsSaved(int32_t guided, int32_t failed) {
         const IQRealtimeDB::StatData expected{{"successfulShipsTotal", guided}, {"failedShipsTotal", failed}};
@@ -522,8 +505,6 @@ TEST_F(Q32PlayTest, AWholePlayGuidesShipsAndEndsAfterTwoMinutes) {
         }
         steer(*g, {d.x, d.y});
         if (g->failedShipsTotal >= 2) rammed = true;
-        if (std::getenv("Q32_SHOTS") && engine::Time::frameCount % 300 == 0)
-            engine::RenderPipeline::saveScreenshot("/tmp/q32play_" + std::to_string(engine::Time::frameCount) + ".png");
     }
     ASSERT_TRUE(g);
     EXPECT_GT(g->time, 120);
