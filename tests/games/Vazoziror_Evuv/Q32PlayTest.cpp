@@ -59,7 +59,7 @@ protected:
         step(2);
     }
     // A code keyed with a short press for each dot and a long one for each dash.
-    void keyCode(const std::string& code) {
+    void keyCode(std::string code) {  // a copy: the ship may sink while its code is keyed
         for (char c : code) pressMorse(c == '.' ? 0.1 : 0.35);
     }
 
