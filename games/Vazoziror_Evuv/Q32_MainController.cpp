@@ -308,7 +308,14 @@ void Q32_MainController::resetMessage() {
 
 void Q32_MainController::fixedUpdate() {
     Rigidbody* rb = currentRigidbody.get();
-    if (!rb || rb->destroyRequested() || !countDownCompleted || gameoverTriggered) return;
+    if (!rb || rb->destroyRequested() || !countDownCompleted || gameoverTriggered) {
+        // No ship to boost: the loop of one that sank or reached the target stops with it.
+        if (AudioSource* loop = boostSoundSource.get(); loop && loop->enabled()) {
+            loop->stop();
+            loop->setEnabled(false);
+        }
+        return;
+    }
     const Joystick* stick = joystick.get();
     horizontalMove = (stick ? stick->horizontal() : 0) * horizontalSpeed;
     verticalMove = (stick ? stick->vertical() : 0) * verticalSpeed;

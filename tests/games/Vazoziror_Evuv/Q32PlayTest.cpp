@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/QManagers.h"
+#include "core/audio/QAudioManager.h"
 #include "core/framework/tutorial/TutorialController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
@@ -205,6 +208,48 @@ TEST_F(Q32PlayTest, SteeringHoldsSpeedOneAndTheBoostThree) {
     keyUp(SDLK_RIGHT);
     advance(0.5);
     EXPECT_NEAR(speedOf(*s), 1, 1e-3f);  // never below the minimum
+}
+
+TEST_F(Q32PlayTest, TheBoostLoopSoundsOnlyWithTheAppsSoundOn) {
+    Ref<Q32_MainController> g = start();
+    ASSERT_TRUE(g);
+    Q32_Ship* s = ship(*g, g->currentlyActiveShipIDs[0]);
+    place(*s, {0, 0, 0}, {1, 0, 0});
+    keyCode(s->idString);
+    ASSERT_TRUE(g->currentRigidbody);
+    engine::AudioSource* loop = g->boostSoundSource.get();
+    ASSERT_TRUE(loop);
+    QManagers::QAUM->setSoundIsEnable(false);
+    keyDown(SDLK_RSHIFT);
+    step(3);
+    EXPECT_FALSE(loop->enabled() && loop->isPlaying());
+    EXPECT_NEAR(speedOf(*s), 3, 1e-3f);  // the boost works all the same
+    keyUp(SDLK_RSHIFT);
+    step(2);
+    QManagers::QAUM->setSoundIsEnable(true);
+    keyDown(SDLK_RSHIFT);
+    step(3);
+    EXPECT_TRUE(loop->enabled() && loop->isPlaying());
+    keyUp(SDLK_RSHIFT);
+    step(2);
+    EXPECT_FALSE(loop->enabled() && loop->isPlaying());
+}
+
+TEST_F(Q32PlayTest, AShipOutOfEveryViewStopsItsStepUntilItIsSeenAgain) {
+    Ref<Q32_MainController> g = start();
+    ASSERT_TRUE(g);
+    Q32_Ship* s = ship(*g, g->currentlyActiveShipIDs[0]);
+    place(*s, {0, 2, 0}, {0.1f, 0, 0});
+    step(3);
+    ASSERT_TRUE(s->enabled());
+    const int seen = playedCount("Q32_ShipOnScreen");
+    place(*s, {-26, 34, 0}, {0.1f, 0, 0});
+    step(3);
+    EXPECT_FALSE(s->enabled());
+    place(*s, {0, 2, 0}, {0.1f, 0, 0});
+    step(3);
+    EXPECT_TRUE(s->enabled());
+    EXPECT_EQ(playedCount("Q32_ShipOnScreen"), seen + 1);
 }
 
 TEST_F(Q32PlayTest, AShipAtTheTargetCountsAndIsReplacedInTheNextFrame) {
