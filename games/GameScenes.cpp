@@ -26,6 +26,7 @@ void registerGameScenes() {
     games::scenes::Stock_It_Up();
     games::scenes::Table_Tennis();
     games::scenes::Vadu_Vorudar();
+    games::scenes::Vazoziror_Evuv();
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();
     games::scenes::Ziruz_Erozoro_Q31();

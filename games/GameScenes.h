@@ -43,6 +43,7 @@ void Rurudi_Zurezudazo_Q1();  // the controller version of "Rurudi_Zurezudazo", 
 void Stock_It_Up();
 void Table_Tennis();
 void Vadu_Vorudar();
+void Vazoziror_Evuv();
 void Zevud_Eziroz();
 void Ziruz_Erozoro();
 void Ziruz_Erozoro_Q31();  // the controller version of "Ziruz_Erozoro", launcher address "Q31"

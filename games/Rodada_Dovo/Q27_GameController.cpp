@@ -202,16 +202,7 @@ IQRealtimeDB::StatData Q27_GameController::statValues() const {
 void Q27_GameController::createTutorialElement(int index, bool isIndicatorActive) {
     const Vec3 pose = index >= 0 && index < static_cast<int>(indicatorPoses.size()) ? indicatorPoses[static_cast<size_t>(index)]
                                                                                     : Vec3{};
-    const bool poseSet = pose.sqrLength() > 0;
-    const Tutorial::TutorialItemConfig config{.IsContinueBtnVisible = true,
-                                              .IsSkipButtonVisible = false,
-                                              .IsIndicatorVisible = isIndicatorActive && poseSet,
-                                              .HasCustomItemPosition = true,
-                                              .IndicatorPosition = pose,
-                                              .RotationByTween = false,
-                                              .PopUpPositionState = eTutorialPopUpPositionState::TOP,
-                                              .HidingTime = kTutorialHidingTime,
-                                              .HasCustomMessage = false};
+    const Tutorial::TutorialItemConfig config = topPopUp(pose, isIndicatorActive, kTutorialHidingTime);
     // A step's pop-up that is still up is not shown a second time (the next step's pop-up
     // comes after the target, and again when that step's round starts).
     if (Tutorial::TutorialController* tc = gameTutorialController.get()) {

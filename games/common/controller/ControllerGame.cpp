@@ -104,6 +104,18 @@ void ControllerGame::handOver(PlayEnd end) {
     GameOver();
 }
 
+Tutorial::TutorialItemConfig ControllerGame::topPopUp(Vec3 indicatorPosition, bool indicatorVisible, float hidingTime) {
+    return {.IsContinueBtnVisible = true,
+            .IsSkipButtonVisible = false,
+            .IsIndicatorVisible = indicatorVisible && indicatorPosition.sqrLength() > 0,
+            .HasCustomItemPosition = true,
+            .IndicatorPosition = indicatorPosition,
+            .RotationByTween = false,
+            .PopUpPositionState = eTutorialPopUpPositionState::TOP,
+            .HidingTime = hidingTime,
+            .HasCustomMessage = false};
+}
+
 bool ControllerGame::showTutorialStep(const Tutorial::TutorialItemConfig& config, int index, Camera* camera) {
     if (!isTutorialInitialized) return false;
     Tutorial::TutorialController* tutorial = gameTutorialController.get();

@@ -128,6 +128,11 @@ protected:
     bool endPlayAtLevel(std::function<void()> endEffect, eGameOverStatus status = eGameOverStatus::GAMEOVER);
 
     // --- Tutorial ---
+    // A tutorial step's pop-up at the top of the screen with its continue button (no skip
+    // button, no custom message, no tween rotation), hidden after hidingTime seconds: the hand
+    // indicator at indicatorPosition, shown when asked for and the step has one (a position
+    // other than zero).
+    static Tutorial::TutorialItemConfig topPopUp(engine::Vec3 indicatorPosition, bool indicatorVisible, float hidingTime);
     // Shows tutorial step `index` with these options; only while the tutorial is initialised
     // and its controller lives (false otherwise).
     bool showTutorialStep(const Tutorial::TutorialItemConfig& config, int index, engine::Camera* camera = nullptr);

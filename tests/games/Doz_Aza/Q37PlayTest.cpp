@@ -40,22 +40,7 @@ protected:
     static float speedOf(const Q37_MainController& g) { return g.plane->rb->velocity().length(); }
 
     // The joystick pushed towards a world direction (a finger on it), or let go (zero).
-    void steer(const Q37_MainController& g, Vec2 direction) {
-        const Vec2 centre = screenPointOfControl(g.plane->joystick->gameObject());
-        if (direction.sqrLength() == 0) {
-            if (held_) release(centre);
-            else step();
-            held_ = false;
-            return;
-        }
-        const Vec2 to = centre + direction.normalized() * 80;
-        if (!held_) {
-            press(centre);
-            held_ = true;
-        }
-        moveTo(to);
-    }
-    bool held_ = false;
+    void steer(const Q37_MainController& g, Vec2 direction) { pushJoystick(g.plane->joystick->gameObject(), direction); }
 
     Q37_Missile* missileAt(Q37_MainController& g, Vec3 at) {
         Q37_Missile* m = g.missileInstance(g.cloneParent.get());

@@ -99,6 +99,24 @@ protected:
         return std::nullopt;
     }
 
+    // A finger on an on-screen joystick pushed towards a direction (screen axes, which are the
+    // world's x and y for a camera looking along +z), or lifted for a zero direction; one frame
+    // is stepped either way.
+    void pushJoystick(const engine::GameObject* stick, engine::Vec2 direction, float reach = 80) {
+        const engine::Vec2 centre = screenPointOfControl(stick);
+        if (direction.sqrLength() == 0) {
+            if (joystickHeld_) release(centre);
+            else step();
+            joystickHeld_ = false;
+            return;
+        }
+        if (!joystickHeld_) {
+            press(centre);
+            joystickHeld_ = true;
+        }
+        moveTo(centre + direction.normalized() * reach);
+    }
+
     // Whether the game-over view shows a case panel with this score and headline statistic.
     static bool gameOverViewShows(int32_t score, int64_t stat) {
         QScoreManager* scores = QManagers::QSCRM.get();
@@ -121,6 +139,9 @@ protected:
             if (lines[static_cast<size_t>(i)].text.find(text) != std::string::npos) return i;
         return -1;
     }
+
+private:
+    bool joystickHeld_ = false;
 };
 
 } // namespace qtest
