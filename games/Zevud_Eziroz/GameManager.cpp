@@ -42,11 +42,6 @@ void GameManager::lateUpdate() {
     SetTimerText(std::to_string(static_cast<long long>(std::ceil(left))));
 }
 
-std::string GameManager::LocalizedText(const std::string& key, const std::string& fallback) const {
-    auto it = LocalizationData.find(key);
-    return it != LocalizationData.end() ? it->second : fallback;
-}
-
 IQRealtimeDB::StatData GameManager::StatValues(int correctCount, int boatCount, float secondsLeft) {
     return {{"numberOfBoatsDocked", int32_t(correctCount)},
             {"numberOfBoatsSunk", int32_t(boatCount - correctCount)},

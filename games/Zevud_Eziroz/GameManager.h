@@ -41,7 +41,6 @@ public:
     // stored too).
     void Finish(bool success, int correctCount, int boatCount);
     // A text of the game's table, or the fallback when the table lacks it.
-    std::string LocalizedText(const std::string& key, const std::string& fallback) const;
     // The statistics, in their order.
     static IQRealtimeDB::StatData StatValues(int correctCount, int boatCount, float secondsLeft);
 
