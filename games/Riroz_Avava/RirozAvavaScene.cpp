@@ -222,14 +222,6 @@ std::shared_ptr<AnimatorController> feedbackController() {
     return c;
 }
 
-AudioSource* source(GameObject* parent, const char* name, const char* clipKey, float volume, bool loop) {
-    auto* s = GameObject::create(name, parent)->addComponent<AudioSource>();
-    if (clipKey) s->setClip(AudioClip::forKey(clipKey));
-    s->setVolume(volume);
-    s->setLoop(loop);
-    return s;
-}
-
 Image* uiImage(GameObject* parent, const char* name, Color c, SpritePtr sprite, Vec2 size, Vec2 pos) {
     Image* img = UI::image(parent, name, c, std::move(sprite), size);
     img->raycastTarget = false;
@@ -268,7 +260,7 @@ void build(Scene&) {
     Art::part(rider, "Ground", Art::grid(140, 150, 14, 15), {0, -0.07f, 55}, kGround, Art::kGroundOrder);
     Art::part(rider, "Hills", Art::hills(260, 14, 5, 3), {0, -0.1f, 72}, Color::rgba8(92, 150, 96), Art::kGroundOrder + 5);
     Art::part(rider, "FarHills", Art::hills(300, 20, 3, 11), {0, -0.1f, 80}, Color::rgba8(150, 190, 170), Art::kGroundOrder + 4);
-    player->_bicycleAudio = source(rider, "BicycleAudio", "Riroz_BicycleWind", 0.2f, true);
+    player->_bicycleAudio = lb::LevelSceneKit::audioSource(rider, "BicycleAudio", "Riroz_BicycleWind", 0.2f, true);
 
     // The sky, behind everything, with the sun and clouds: the backdrop that drifts up.
     GameObject* sky = GameObject::create("Backdrop", rider);
@@ -303,9 +295,9 @@ void build(Scene&) {
     // --- sounds --------------------------------------------------------------------------------
     GameObject* audioObject = GameObject::create("Audio");
     auto* audio = audioObject->addComponent<AudioController>();
-    audio->_themeSource = source(audioObject, "Theme", "Riroz_Theme", 0.45f, true);
-    audio->_introSource = source(audioObject, "Intro", nullptr, 1, false);
-    audio->_fxSource = source(audioObject, "Fx", nullptr, 1, false);
+    audio->_themeSource = lb::LevelSceneKit::audioSource(audioObject, "Theme", "Riroz_Theme", 0.45f, true);
+    audio->_introSource = lb::LevelSceneKit::audioSource(audioObject, "Intro", nullptr, 1, false);
+    audio->_fxSource = lb::LevelSceneKit::audioSource(audioObject, "Fx", nullptr, 1, false);
     audio->_audioFxData = {{AudioFxType::Success, AudioClip::forKey("Riroz_Success")},
                            {AudioFxType::Success, AudioClip::forKey("Riroz_Correct")},
                            {AudioFxType::Fail, AudioClip::forKey("Riroz_Fail")},
