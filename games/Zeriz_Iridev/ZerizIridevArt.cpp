@@ -440,7 +440,17 @@ SpritePtr ZerizIridevArt::candle(CandleColor color) {
     });
 }
 
-SpritePtr ZerizIridevArt::digit(int d) { return SpriteFactory::text(std::to_string(d), 72, rgb(255, 120, 170), true); }
+SpritePtr ZerizIridevArt::digit(int d) {
+    // A digit-shaped candle: the number on a wax block with its wick and flame.
+    return paint("Digit" + std::to_string(d), 60, 110, 2, [d](const Pen& g) {
+        g.rect(4, 0, 56, 78, rgb(120, 40, 90), 10);
+        g.rect(8, 4, 52, 74, rgb(255, 250, 244), 8);
+        g.text(std::to_string(d), 30, 40, 62, rgb(214, 40, 110));
+        g.line(30, 78, 30, 86, 2, rgb(40, 40, 40));
+        g.ellipse(30, 96, 8, 13, rgb(255, 170, 40));
+        g.ellipse(30, 94, 4, 7, rgb(255, 240, 160));
+    });
+}
 
 SpritePtr ZerizIridevArt::buttonFace(bool truthful) { return games::scene::markSprite(truthful, 96); }
 

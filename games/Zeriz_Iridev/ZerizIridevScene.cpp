@@ -65,8 +65,8 @@ struct SceneData {
     static constexpr float kCartScale = 0.8f;
     static constexpr Vec2 kCartSize{340, 170};
     static constexpr Vec2 kCakeSeat{-20, 65};  // the cake's bottom on the counter
-    static constexpr float kCakeScale = 0.9f;
-    static constexpr Vec2 kCoverSize{270, 250};
+    static constexpr float kCakeScale = 1.1f;
+    static constexpr Vec2 kCoverSize{310, 300};
     static constexpr Vec2 kBigWheel{-95, -80};
     static constexpr Vec2 kSmallWheel{115, -92};
     static constexpr int kBigWheelSize = 92, kSmallWheelSize = 62;
@@ -141,16 +141,18 @@ Cake* buildCake(GameObject* templates, const CakeSpec& spec) {
     GameObject* body = uiObject(root->gameObject(), "Body", {240, 240}, {0, -120}, {0.5f, 0})->gameObject();
     image(body, "Sponge", Art::cakeBody(spec.type), {240, 240});
     cake->_cream = image(body, "Cream", Art::cakeCream(spec.type), {240, 240});
-    GameObject* candles = uiObject(body, "Candles", {240, 100}, {0, spec.top + 36})->gameObject();
+    GameObject* candles = uiObject(body, "Candles", {240, 100}, {0, spec.top + 46})->gameObject();
     for (int i = 0; i < 6; ++i) {
         const float x = -spec.candleSpan / 2 + spec.candleSpan * static_cast<float>(i) / 5;
         const float lift = (i == 0 || i == 5) ? -6.0f : (i == 1 || i == 4) ? 0.0f : 5.0f;
-        cake->_candles.emplace_back(image(candles, "Candle" + std::to_string(i), Art::candle(CandleColor::Red), {22, 74}, {x, lift}));
+        cake->_candles.emplace_back(image(candles, "Candle" + std::to_string(i), Art::candle(CandleColor::Red), {26, 88}, {x, lift}));
     }
-    GameObject* numbered = uiObject(body, "NumberCandles", {240, 100}, {0, spec.top + 40})->gameObject();
+    GameObject* numbered = uiObject(body, "NumberCandles", {240, 100}, {0, spec.top + 62})->gameObject();
     for (int i = 0; i < 2; ++i)
-        cake->_numberCandles.emplace_back(image(numbered, "Digit" + std::to_string(i), Art::digit(0), {52, 82}, {i == 0 ? -27.0f : 27.0f, 0}));
-    cake->_topping = image(body, "Topping", Art::topping(ToppingType::Cherry), {96, 68}, spec.topping);
+        cake->_numberCandles.emplace_back(image(numbered, "Digit" + std::to_string(i), Art::digit(0), {56, 102}, {i == 0 ? -30.0f : 30.0f, 0}));
+    cake->_topping = image(body, "Topping", Art::topping(ToppingType::Cherry), {80, 56}, spec.topping);
+    cake->_candlesParent = candles;
+    cake->_numberedCandlesParent = numbered;
     candles->setActive(false);
     numbered->setActive(false);
     cake->_topping->gameObject()->setActive(false);
@@ -319,6 +321,9 @@ QuestionPanel* buildQuestionPanel(GameObject* root) {
     prompt->setBold(true);
     Text* q = text(card->gameObject(), "QuestionText", "", 52, kInk, {0, 95}, {930, 220});
     q->setSupportRichText(true);
+    q->resizeTextForBestFit = true;
+    q->resizeTextMinSize = 34;
+    q->resizeTextMaxSize = 52;
     panel->_questionText = q;
     Text* trueCount = nullptr;
     Text* falseCount = nullptr;

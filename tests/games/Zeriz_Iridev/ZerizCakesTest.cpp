@@ -48,6 +48,7 @@ TEST_F(ZerizCakes, TheShippedDataCoversEveryValueAndEveryLevelHasATemplate) {
         EXPECT_EQ(ref->MaxCandles(), 6);
         EXPECT_EQ(ref->_numberCandles.size(), 2u);
         EXPECT_TRUE(ref->HasToppingImage());
+        EXPECT_TRUE(ref->_candlesParent && ref->_numberedCandlesParent);
     }
     step();
 }
@@ -70,6 +71,11 @@ TEST_F(ZerizCakes, ValuesByLevelStayInTheirRanges) {
             } else if (cake->CandleType() == CandleType::Colored) {
                 ++coloured;
                 colours.insert(index(cake->CandleColor()));
+                int shown = 0;
+                for (const auto& c : cake->_candles) shown += c->gameObject()->activeSelf();
+                EXPECT_EQ(shown, cake->CandleCount());
+                EXPECT_TRUE(cake->_candlesParent->activeSelf());
+                EXPECT_FALSE(cake->_numberedCandlesParent->activeSelf());
                 EXPECT_GE(cake->CandleCount(), 1);
                 EXPECT_LT(cake->CandleCount(), 6);
             }
