@@ -6,6 +6,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteFactory.h"
+#include "games/common/scene/Pen.h"
 #include "games/common/scene/SceneKit.h"
 
 namespace Quorvel_ZerizIridev {
@@ -21,34 +22,10 @@ Color rgb(int r, int g, int b, int a = 255) {
 }
 Color shade(Color c, float f) { return Color{c.r * f, c.g * f, c.b * f, c.a}; }
 
-// Painting in units of a w x h picture, y up from the bottom-left, k pixels to the unit.
-struct Pen {
-    Painter& p;
-    float k;
-    float h;
-    Vec2 at(float x, float y) const { return {x * k, (h - y) * k}; }
-    void rect(float x0, float y0, float x1, float y1, Color c, float r = 0) const {
-        p.roundedRect(Rect::minMax(x0 * k, (h - y1) * k, x1 * k, (h - y0) * k), r * k, c);
-    }
-    void circle(float x, float y, float r, Color c) const { p.circle(at(x, y), r * k, c); }
-    void ring(float x, float y, float r, float th, Color c) const { p.ring(at(x, y), r * k, th * k, c); }
-    void ellipse(float x, float y, float rx, float ry, Color c) const {
-        p.convex(games::scene::ellipsePoints(at(x, y), rx * k, ry * k, 40), c);
-    }
-    void poly(std::initializer_list<Vec2> pts, Color c) const {
-        std::vector<Vec2> px;
-        for (Vec2 q : pts) px.push_back(at(q.x, q.y));
-        p.convex(px, c);
-    }
-    void line(float x0, float y0, float x1, float y1, float th, Color c) const { p.line(at(x0, y0), at(x1, y1), th * k, c); }
-    void text(const std::string& s, float x, float y, float size, Color c) const {
-        p.text(s, at(x, y), static_cast<int>(size * k), c, true);
-    }
-};
+using games::scene::Pen;
 
 SpritePtr paint(const std::string& name, float w, float h, float k, const std::function<void(const Pen&)>& draw) {
-    return games::scene::paintedSprite("Zeriz_" + name, static_cast<int>(std::ceil(w * k)), static_cast<int>(std::ceil(h * k)),
-                                       [&](Painter& painter, float, float) { draw(Pen{painter, k, h}); });
+    return games::scene::penSprite("Zeriz_" + name, w, h, {0.5f, 0.5f}, draw, k);
 }
 
 const Color kSponge = rgb(236, 196, 132);
