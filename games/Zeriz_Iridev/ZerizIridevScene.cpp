@@ -62,6 +62,7 @@ struct SceneData {
     static constexpr Vec2 kNeonSize{200, 75};
     // The cart, in the game panel's units.
     static constexpr Vec2 kCartPosition{0, -70};
+    static constexpr float kCartStartX = 1400;  // the cart's _xOffset
     static constexpr float kCartScale = 0.8f;
     static constexpr Vec2 kCartSize{340, 170};
     static constexpr Vec2 kCakeSeat{-20, 65};  // the cake's bottom on the counter
@@ -238,10 +239,12 @@ EnvironmentController* buildStreet(GameObject* gamePanel) {
 // --- the cart --------------------------------------------------------------------------------
 
 CartController* buildCart(GameObject* gamePanel) {
-    RectTransform* rt = uiObject(gamePanel, "Cart", SceneData::kCartSize, SceneData::kCartPosition);
+    // Off to the side until the round rolls it in.
+    RectTransform* rt = uiObject(gamePanel, "Cart", SceneData::kCartSize, {SceneData::kCartStartX, SceneData::kCartPosition.y});
     rt->setLocalScale({SceneData::kCartScale, SceneData::kCartScale, 1});
     GameObject* go = rt->gameObject();
     auto* cart = go->addComponent<CartController>();
+    cart->_xOffset = SceneData::kCartStartX;
     image(go, "Body", Art::cartBody(), SceneData::kCartSize);
     Image* big = image(go, "WheelBig", Art::wheel(SceneData::kBigWheelSize),
                        {float(SceneData::kBigWheelSize), float(SceneData::kBigWheelSize)}, SceneData::kBigWheel);
