@@ -27,6 +27,7 @@ void registerGameScenes() {
     games::scenes::Table_Tennis();
     games::scenes::Vadu_Vorudar();
     games::scenes::Vazoziror_Evuv();
+    games::scenes::Zara_Vuzevovad();
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();
     games::scenes::Ziruz_Erozoro_Q31();

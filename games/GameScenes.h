@@ -44,6 +44,7 @@ void Stock_It_Up();
 void Table_Tennis();
 void Vadu_Vorudar();
 void Vazoziror_Evuv();
+void Zara_Vuzevovad();
 void Zevud_Eziroz();
 void Ziruz_Erozoro();
 void Ziruz_Erozoro_Q31();  // the controller version of "Ziruz_Erozoro", launcher address "Q31"
