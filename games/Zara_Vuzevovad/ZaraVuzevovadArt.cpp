@@ -60,8 +60,8 @@ SpritePtr ZaraVuzevovadArt::backdrop() {
     return paintedSprite("Zara_Backdrop", 270, 480, [](Painter& p, float w, float h) {
         p.gradient(Color::rgba8(10, 14, 40), Color::rgba8(30, 12, 52));
         // A faint glow behind the atom and a scatter of stars.
-        p.circle({w / 2, h * 0.45f}, w * 0.55f, Color{0.3f, 0.45f, 1, 0.07f});
-        p.circle({w / 2, h * 0.45f}, w * 0.35f, Color{0.4f, 0.6f, 1, 0.07f});
+        for (int i = 0; i < 12; ++i)
+            p.circle({w / 2, h * 0.45f}, w * (0.62f - 0.045f * static_cast<float>(i)), Color{0.35f, 0.5f, 1, 0.018f});
         uint32_t seed = 12345;
         for (int i = 0; i < 90; ++i) {
             seed = seed * 1664525u + 1013904223u;

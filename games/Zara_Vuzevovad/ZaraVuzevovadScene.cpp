@@ -191,14 +191,14 @@ void buildIntro(GameObject* levelObject, Camera* camera) {
     worldSprite(intro, "Card", SpriteFactory::roundedRect(48, Color::white()), {.position = {0, 0.6f, 0}, .size = {6.6f, 9.6f}, .color = Color{0.03f, 0.04f, 0.14f, 0.94f}, .sortingOrder = kIntroOrder});
     GameObject* title = GameObject::create("Title", intro);
     title->transform()->setLocalPosition({0, 3.9f, 0});
-    Text* name = games::scene::worldLabel(title, "Name", "Zara Vuzevovad", {6.2f, 1.2f}, 96, Color::white(), camera, kIntroOrder + 2);
+    Text* name = games::scene::worldLabel(title, "Name", "Zara Vuzevovad", {6.2f, 1.2f}, 64, Color::white(), camera, kIntroOrder + 2);
     name->setBold(true);
     GameObject* atom = GameObject::create("Atom", intro);
     atom->transform()->setLocalPosition({0, 0.6f, 0});
     worldSprite(atom, "Picture", Art::introAtom(), {.size = {4.4f, 4.4f}, .sortingOrder = kIntroOrder + 1});
     GameObject* hint = GameObject::create("Hint", intro);
     hint->transform()->setLocalPosition({0, -2.6f, 0});
-    Text* line = games::scene::worldLabel(hint, "Line", "Tap to fire protons at the nucleus.\nMiss the electrons!", {6.2f, 1.4f}, 50,
+    Text* line = games::scene::worldLabel(hint, "Line", "Tap to fire protons at the nucleus.\nSteer clear of the electrons!", {6.2f, 1.4f}, 30,
                                           Color{0.8f, 0.92f, 1, 1}, camera, kIntroOrder + 2);
     line->setBold(true);
     intro->setActive(false);
