@@ -55,7 +55,14 @@ void GameManager::ClampLevelForLoad() {
 }
 
 void GameManager::update() {
-    if (LevelBehaviour* round = _round.get()) SetTimerText(std::to_string(static_cast<int64_t>(std::ceil(round->Timer()))));
+    LevelBehaviour* round = _round.get();
+    if (!round) return;
+    // The text changes once a second: it is written when it does (and on the first frame).
+    const int64_t shown = static_cast<int64_t>(std::ceil(round->Timer()));
+    if (_timerShown && shown == _lastTimerShown) return;
+    _timerShown = true;
+    _lastTimerShown = shown;
+    SetTimerText(std::to_string(shown));
 }
 
 void GameManager::PlayIntro() { LoadLevel(); }

@@ -59,6 +59,8 @@ public:
 
 private:
     engine::Ref<LevelBehaviour> _round;
+    int64_t _lastTimerShown = 0;
+    bool _timerShown = false;
 };
 
 } // namespace Quorvel_ZaraVuzevovad
