@@ -28,6 +28,7 @@ void registerGameScenes() {
     games::scenes::Vadu_Vorudar();
     games::scenes::Vazoziror_Evuv();
     games::scenes::Zeriz_Iridev();
+    games::scenes::Zara_Vuzevovad();
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();
     games::scenes::Ziruz_Erozoro_Q31();

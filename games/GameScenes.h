@@ -45,6 +45,7 @@ void Table_Tennis();
 void Vadu_Vorudar();
 void Vazoziror_Evuv();
 void Zeriz_Iridev();
+void Zara_Vuzevovad();
 void Zevud_Eziroz();
 void Ziruz_Erozoro();
 void Ziruz_Erozoro_Q31();  // the controller version of "Ziruz_Erozoro", launcher address "Q31"
