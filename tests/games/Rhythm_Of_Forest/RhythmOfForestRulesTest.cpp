@@ -13,6 +13,7 @@
 #include "games/Rhythm_Of_Forest/JsonHelper.h"
 #include "games/Rhythm_Of_Forest/LevelData.h"
 #include "games/Rhythm_Of_Forest/SequenceCheck.h"
+#include "games/Rhythm_Of_Forest/SingletonBehaviour.h"
 #include "tests/games/Rhythm_Of_Forest/RotfHarness.h"
 
 namespace qtest {
@@ -300,6 +301,31 @@ TEST_F(RhythmOfForestRulesTest, MissingComponentsAndSoundTypeLogTheirErrors) {
     step();
     EXPECT_EQ(AudioController::Instance.get(), second);
     EXPECT_FALSE(older);
+}
+
+// The scene singleton: made when none exists, then the same; a second object is an error.
+TEST_F(RhythmOfForestRulesTest, SceneSingletonLogsItsThreeCases) {
+    ASSERT_NO_FATAL_FAILURE(openTurn());
+    using Single = Quorvel_rotf::SingletonBehaviour<Quorvel_rotf::FeedbackController>;
+    // The scene has one feedback controller: it is used.
+    const int used = logCount("Using instance already created: Feedback");
+    auto* first = Single::Instance();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(logCount("Using instance already created: Feedback"), used + 1);
+    EXPECT_EQ(Single::Instance(), first);
+
+    using Made = Quorvel_rotf::SingletonBehaviour<Quorvel_rotf::MushroomController2D>;
+    GameObject::destroy(level->_mushroomController->gameObject());
+    step();
+    const int made = logCount("is needed in the scene, so '(scene singleton) Quorvel_rotf::MushroomController2D' was created.");
+    ASSERT_TRUE(Made::Instance());
+    EXPECT_EQ(logCount("is needed in the scene, so '(scene singleton) Quorvel_rotf::MushroomController2D' was created."), made + 1);
+
+    using Two = Quorvel_rotf::SingletonBehaviour<Quorvel_rotf::BarController>;
+    GameObject::create("SecondBar")->addComponent<Quorvel_rotf::BarController>();
+    const int wrong = logCount("there should never be more than 1 singleton!");
+    EXPECT_TRUE(Two::Instance());
+    EXPECT_EQ(logCount("there should never be more than 1 singleton!"), wrong + 1);
 }
 
 } // namespace
