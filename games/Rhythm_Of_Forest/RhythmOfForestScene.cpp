@@ -174,7 +174,7 @@ std::shared_ptr<AnimatorController> interfaceAnimations() {
     auto end = std::make_shared<AnimationClip>("End", 0.8f);
     end->active("Curtain", AnimationCurve<bool>({{0, true}}, CurveInterpolation::Constant));
     end->value("Curtain", AnimationCurve<float>({{0, 0}, {0.5f, 0.5f}}), setImageAlpha);
-    end->scale("EndGamePanel", AnimationCurve<Vec3>({{0, {0.6f, 0.6f, 1}}, {0.5f, {1.05f, 1.05f, 1}}, {0.8f, {1, 1, 1}}}));
+    end->scale("EndGamePanel/Card", AnimationCurve<Vec3>({{0, {0.6f, 0.6f, 1}}, {0.5f, {1.05f, 1.05f, 1}}, {0.8f, {1, 1, 1}}}));
 
     auto c = std::make_shared<AnimatorController>();
     c->addTrigger(UIController::Transition1);
@@ -183,7 +183,8 @@ std::shared_ptr<AnimatorController> interfaceAnimations() {
     c->addState("Transition", transition);
     c->addState("End", end);
     c->setDefaultState("Idle");
-    c->addAnyStateTransition("Transition").when(UIController::Transition1);
+    c->addAnyStateTransition("Transition").when(UIController::Transition1).toSelf();
+    c->addTransition("Transition", "Idle").exitTime(1);
     return c;
 }
 
@@ -203,7 +204,7 @@ UIController* buildInterface(GameObject* root) {
     curtain->raycastTarget = false;
     curtain->gameObject()->setActive(false);
 
-    lb::EndPanelParts end = lb::LevelSceneKit::endPanel(uiObject, "Forest concert over", "The mushrooms thank you!",
+    lb::EndPanelParts end = lb::LevelSceneKit::endPanel(uiObject, "Concert over!", "The forest thanks you",
                                                         Color::rgba8(60, 150, 90));
     end.panel->setName("EndGamePanel");
     ui->_endGamePanel = end.panel;

@@ -50,6 +50,8 @@ TEST_F(RhythmOfForestPlayTest, MixedPlayScoresSavesAndEnds) {
     EXPECT_FALSE(level->_perfect);
     finishTrial(2);
     EXPECT_EQ(manager->PlayerLevel, 3);
+    step(2);  // every trial but the last is followed by the "Transition" clip
+    EXPECT_EQ(manager->_ui->_transition->currentStateName(), "Transition");
 
     // Trial 3 at level 3 (set 3, five notes): the second note on the wrong mushroom: failed.
     ASSERT_NO_FATAL_FAILURE(playTrial(0, 1));
@@ -58,6 +60,8 @@ TEST_F(RhythmOfForestPlayTest, MixedPlayScoresSavesAndEnds) {
     finishTrial(3);
     EXPECT_EQ(manager->PlayerLevel, 2);
     EXPECT_EQ(manager->_ui->trialCountText->text(), "3/3");
+    step(2);
+    EXPECT_EQ(manager->_ui->_transition->currentStateName(), "End");
 
     auto result = lastResult();
     ASSERT_TRUE(result);
