@@ -18,6 +18,7 @@ void registerGameScenes() {
     games::scenes::Mini_Golf();
     games::scenes::Q11();
     games::scenes::Q41();
+    games::scenes::Rhythm_Of_Forest();
     games::scenes::Riroz_Avava();
     games::scenes::Rodada_Dovo();
     games::scenes::Ru_Dozu_Ro_Dadov();
