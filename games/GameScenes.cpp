@@ -34,6 +34,7 @@ void registerGameScenes() {
     games::scenes::Ziruz_Erozoro();
     games::scenes::Ziruz_Erozoro_Q31();
     games::scenes::Zoda_Zu_Dodi();
+    games::scenes::Zudod_Ezazozu();
 }
 
 namespace games {

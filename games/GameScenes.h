@@ -51,6 +51,7 @@ void Zevud_Eziroz();
 void Ziruz_Erozoro();
 void Ziruz_Erozoro_Q31();  // the controller version of "Ziruz_Erozoro", launcher address "Q31"
 void Zoda_Zu_Dodi();
+void Zudod_Ezazozu();
 } // namespace games::scenes
 
 namespace games {
