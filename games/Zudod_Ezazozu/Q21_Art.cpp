@@ -117,10 +117,20 @@ SpritePtr warning() {
 
 SpritePtr rays() {
     return paintedSprite("Q21_Rays", 600, 400, [](Painter& p, float w, float h) {
-        // Slanting beams of light that meet edge to edge when two strips lie side by side.
+        // Slanting beams of light, strongest at the top and fading out downwards; they meet
+        // edge to edge when two strips lie side by side.
+        constexpr int kBands = 12;
+        const auto beam = [&](float x, float width, float alpha) {
+            for (int k = 0; k < kBands; ++k) {
+                const float y0 = h * static_cast<float>(k) / kBands, y1 = h * static_cast<float>(k + 1) / kBands;
+                const float s0 = 200 * (1 - y0 / h), s1 = 200 * (1 - y1 / h);  // slant at each height
+                const float a = alpha * (1 - static_cast<float>(k) / kBands);
+                p.convex({{x + s0, y0}, {x + s0 + width, y0}, {x + s1 + width, y1}, {x + s1, y1}}, Color(1, 1, 0.9f, a));
+            }
+        };
         for (float x = -200; x < w; x += 150) {
-            p.convex({{x, h}, {x + 60, h}, {x + 260, 0}, {x + 200, 0}}, Color(1, 1, 0.9f, 0.16f));
-            p.convex({{x + 80, h}, {x + 100, h}, {x + 300, 0}, {x + 280, 0}}, Color(1, 1, 0.9f, 0.10f));
+            beam(x, 60, 0.22f);
+            beam(x + 80, 20, 0.14f);
         }
     });
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Physics.h"
 #include "games/Zudod_Ezazozu/Q21_AnswerController.h"
@@ -257,6 +258,51 @@ TEST_F(Q21PlayTest, AWagonTakesRightWrongAndUnaskedAnswers) {
     EXPECT_EQ(incorrectOf(*g, sign), 1);
     EXPECT_EQ(levelOf(*g), 7);
     EXPECT_EQ(g->bestStreakCorrectAnswers, 1);
+}
+
+TEST_F(Q21PlayTest, BackgroundPartsMoveByKindAndWrapPastTheExit) {
+    Ref<Q21_GameManager> g = startGame<Q21_GameManager>(kId, 1);
+    ASSERT_TRUE(g);
+    using Q21::eQ21DynamicParts;
+    std::vector<Ref<Q21_Scripts::Q21_DynamicPart>> parts;
+    for (auto* p : engine::Engine::findObjectsOfType<Q21_Scripts::Q21_DynamicPart>()) parts.emplace_back(p);
+    ASSERT_GE(parts.size(), 13u);  // the rays, 2 mountains, 2 clouds, 3 plants, 5 shrubs
+    const float halfWidth = g->_maxBounds.x;
+    int wraps = 0;
+    std::vector<float> last;
+    for (const auto& p : parts) last.push_back(p->transform()->position().x);
+    const float rays = [&] {
+        for (const auto& p : parts)
+            if (p->_partType == eQ21DynamicParts::RAY_PART) return p->rayOffset();
+        return -1.0f;
+    }();
+    ASSERT_GE(rays, 0.0f);
+    g->_dynamicPartSpeed = 6;
+    for (int f = 0; f < 600; ++f) {
+        step();
+        for (size_t i = 0; i < parts.size(); ++i) {
+            Q21_Scripts::Q21_DynamicPart* p = parts[i].get();
+            ASSERT_TRUE(p);
+            const float x = p->transform()->position().x;
+            if (p->_partType == eQ21DynamicParts::RAY_PART) {
+                EXPECT_FLOAT_EQ(x, 0.0f);
+                continue;
+            }
+            if (x > last[i] + 0.5f) {
+                ++wraps;
+                // It jumps to its return point (and moves on from there within the frame),
+                // out of sight on the right.
+                EXPECT_NEAR(x, p->_returnPosition.x, 0.2f);
+                EXPECT_GT(x, halfWidth);
+            }
+            last[i] = x;
+        }
+    }
+    EXPECT_GT(wraps, 10);
+    for (const auto& p : parts)
+        if (p->_partType == eQ21DynamicParts::RAY_PART) EXPECT_NE(p->rayOffset(), rays);
+    // Plants drift down a little as they go; mountains and clouds keep their height.
+    EXPECT_FLOAT_EQ(Q21_Scripts::Q21_DynamicPart::velocityOf(eQ21DynamicParts::PLANT).y, -0.03f);
 }
 
 TEST_F(Q21PlayTest, RemovingABoxTakesItsValueOutOnce) {
