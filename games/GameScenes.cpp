@@ -9,6 +9,7 @@ void registerGameScenes() {
     // One line per game (kept sorted; each game adds its own line).
     // @game-registrations
     games::scenes::Bid_Battle();
+    games::scenes::Darozov_Irave();
     games::scenes::Doz_Aza();
     games::scenes::Dudoder_Ader();
     games::scenes::Electro_Birds();

@@ -26,6 +26,7 @@ void registerGameScenes();
 namespace games::scenes {
 // @game-declarations
 void Bid_Battle();
+void Darozov_Irave();
 void Doz_Aza();
 void Dudoder_Ader();
 void Electro_Birds();
