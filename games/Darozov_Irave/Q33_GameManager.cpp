@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/QManagers.h"
-#include "core/audio/QAudioManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -12,18 +10,12 @@
 #include "games/Darozov_Irave/Q33_PlayerController.h"
 #include "games/Darozov_Irave/Q33_SpecialItem.h"
 #include "games/Darozov_Irave/Q33_UIManager.h"
+#include "games/common/AppSound.h"
 
 using namespace engine;
 using Q33::eQ33FxSoundStates;
 
 namespace Q33_Scripts {
-
-namespace {
-bool soundOn() {
-    QAudioManager* audio = QManagers::QAUM.get();
-    return !audio || audio->IsSoundEnable();
-}
-} // namespace
 
 Q33_GameManager::Q33_GameManager()
     : ControllerGameManager({.gameId = kGameId,
@@ -110,7 +102,7 @@ Routine Q33_GameManager::flightIntro() {
     }
     if (Animation* flight = _rocketFlight.get()) flight->play();
     if (Q33_PlayerController* ship = _playerController.get()) ship->engineOn(true);
-    if (soundOn()) {
+    if (games::appSoundOn()) {
         if (AudioSource* a = _backgroundAudio.get()) a->play();
         if (AudioSource* a = _background2Audio.get()) a->play();
     }

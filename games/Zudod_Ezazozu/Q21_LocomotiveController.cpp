@@ -1,27 +1,19 @@
 #include "games/Zudod_Ezazozu/Q21_LocomotiveController.h"
 
-#include "core/QManagers.h"
-#include "core/audio/QAudioManager.h"
 #include "engine/core/Transform.h"
 #include "games/Zudod_Ezazozu/Q21_GameManager.h"
+#include "games/common/AppSound.h"
 
 using namespace engine;
 
 namespace Q21_Scripts {
-
-namespace {
-bool soundOn() {
-    QAudioManager* audio = QManagers::QAUM.get();
-    return !audio || audio->IsSoundEnable();
-}
-} // namespace
 
 void Q21_LocomotiveController::start() {
     if (Q21_GameManager* gm = _gameManager.get()) gm->onGameStartEvent.add(this, [this] { OnGameStart(); });
 }
 
 void Q21_LocomotiveController::OnGameStart() {
-    if (AudioSource* s = _locoAudio.get(); s && soundOn()) s->play();
+    if (AudioSource* s = _locoAudio.get(); s && games::appSoundOn()) s->play();
     if (Animation* idle = _idleAnim.get()) idle->play();
     if (Animation* wheels = _wheelAnim.get()) wheels->play(kWheelClip);
     transform()->setPosition(_startPoint);

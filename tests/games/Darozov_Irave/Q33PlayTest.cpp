@@ -93,6 +93,8 @@ TEST_F(Q33PlayTest, TheIntroCountsDownAndTheTimerShowsTheWaveTime) {
     EXPECT_FALSE(g->_uiManager->_txtGetReady->gameObject()->activeSelf());
     EXPECT_EQ(playedCount("Q33_LetsMove"), 1);
     EXPECT_TRUE(ship(*g)._engine->activeSelf());
+    EXPECT_TRUE(g->_backgroundAudio->isPlaying());  // the app's sound is on
+    EXPECT_TRUE(g->_background2Audio->isPlaying());
     ASSERT_TRUE(rt->stepUntil([g] { return bool(g->_vortex); }, 4 * 60));
     EXPECT_EQ(playedCount("Q33_Vortex"), 1);
     EXPECT_EQ(ship(*g)._life, 3);

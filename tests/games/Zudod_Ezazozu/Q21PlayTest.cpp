@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/QManagers.h"
+#include "core/audio/QAudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics3d/Physics.h"
@@ -138,6 +140,8 @@ TEST_F(Q21PlayTest, ALevelStepMovesTheSpeedsTheSmokeAndTheWheels) {
     Ref<Q21_GameManager> g = startGame<Q21_GameManager>(kId, 4);
     ASSERT_TRUE(g);
     Q21_Scripts::Q21_LocomotiveController* loco = g->_locomotive.get();
+    EXPECT_TRUE(loco->_locoAudio->isPlaying());  // the app's sound is on
+    EXPECT_TRUE(loco->_locoAudio->loop());
     const float smoke = loco->smokeStartSize();
     g->LevelUp(true);
     EXPECT_EQ(levelOf(*g), 5);
@@ -299,10 +303,27 @@ TEST_F(Q21PlayTest, BackgroundPartsMoveByKindAndWrapPastTheExit) {
         }
     }
     EXPECT_GT(wraps, 10);
-    for (const auto& p : parts)
-        if (p->_partType == eQ21DynamicParts::RAY_PART) EXPECT_NE(p->rayOffset(), rays);
+    for (const auto& p : parts) {
+        if (p->_partType == eQ21DynamicParts::RAY_PART) {
+            EXPECT_NE(p->rayOffset(), rays);
+        }
+    }
     // Plants drift down a little as they go; mountains and clouds keep their height.
     EXPECT_FLOAT_EQ(Q21_Scripts::Q21_DynamicPart::velocityOf(eQ21DynamicParts::PLANT).y, -0.03f);
+}
+
+TEST_F(Q21PlayTest, TheLocomotivesLoopStaysSilentWithTheAppsSoundOff) {
+    ASSERT_TRUE(loadGame(kId));
+    QAudioManager* audio = QManagers::QAUM.get();
+    ASSERT_TRUE(audio);
+    audio->setSoundIsEnable(false);
+    Ref<Q21_GameManager> g = stepUntilPlaying<Q21_GameManager>();
+    ASSERT_TRUE(g);
+    step();
+    engine::AudioSource* loop = g->_locomotive->_locoAudio.get();
+    ASSERT_TRUE(loop);
+    EXPECT_FALSE(loop->isPlaying());
+    EXPECT_TRUE(g->_locomotive->_wheelAnim->isPlaying());
 }
 
 TEST_F(Q21PlayTest, RemovingABoxTakesItsValueOutOnce) {
