@@ -106,6 +106,36 @@ TEST_F(Q33PlayTest, TheIntroCountsDownAndTheTimerShowsTheWaveTime) {
     EXPECT_EQ(g->_eStatue, Q33::eDynamicObjectsStatue::READY);
 }
 
+TEST_F(Q33PlayTest, AHeldButtonPushesTheShipRollsItAndTheWallsHoldIt) {
+    Ref<Q33_GameManager> g = startWave(1);
+    ASSERT_TRUE(g);
+    ASSERT_TRUE(rt->stepUntil([g] { return g->_uiManager->_buttons->activeSelf(); }, 6 * 60));
+    keyDown(SDLK_RIGHT);
+    advance(0.8);
+    Q33_PlayerController& s = ship(*g);
+    const float vx = s._rigidBody->velocity().x;
+    EXPECT_GT(vx, 1.5f);
+    EXPECT_LT(vx, 3.5f);  // about 3 a second against the damping
+    EXPECT_TRUE(s._tiltSmokeL->activeSelf());
+    EXPECT_FALSE(s._tiltSmokeR->activeSelf());
+    EXPECT_TRUE(s._moveAudio->isPlaying());
+    const float roll = s.transform()->eulerAngles().z;
+    EXPECT_NEAR(roll > 180 ? roll - 360 : roll, std::max(-65.0f, vx * -20), 8);
+    advance(2.5);
+    EXPECT_LE(shipAt(*g).x, g->_maxBounds.x + 1e-3f);
+    EXPECT_NEAR(shipAt(*g).y, Q33_Scripts::Q33_SceneBuilder::sceneData().shipY, 1e-3f);
+    keyUp(SDLK_RIGHT);
+    step();
+    EXPECT_FALSE(s._tiltSmokeL->activeSelf());
+    EXPECT_FALSE(s._moveAudio->isPlaying());
+    // Both held: left wins.
+    keyDown(SDLK_RIGHT);
+    keyDown(SDLK_LEFT);
+    advance(1.5);
+    EXPECT_LT(s._rigidBody->velocity().x, 0);
+    EXPECT_TRUE(s._tiltSmokeR->activeSelf());
+}
+
 TEST_F(Q33PlayTest, AWavesMeteorsFallAtTheShipOnEvenStepsFromTheThird) {
     Ref<Q33_GameManager> g = startWave(1);
     ASSERT_TRUE(g);
