@@ -9,6 +9,7 @@ void registerGameScenes() {
     // One line per game (kept sorted; each game adds its own line).
     // @game-registrations
     games::scenes::Bid_Battle();
+    games::scenes::Darozov_Irave();
     games::scenes::Doz_Aza();
     games::scenes::Dudoder_Ader();
     games::scenes::Electro_Birds();
@@ -34,6 +35,7 @@ void registerGameScenes() {
     games::scenes::Ziruz_Erozoro();
     games::scenes::Ziruz_Erozoro_Q31();
     games::scenes::Zoda_Zu_Dodi();
+    games::scenes::Zudod_Ezazozu();
 }
 
 namespace games {

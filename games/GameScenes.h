@@ -26,6 +26,7 @@ void registerGameScenes();
 namespace games::scenes {
 // @game-declarations
 void Bid_Battle();
+void Darozov_Irave();
 void Doz_Aza();
 void Dudoder_Ader();
 void Electro_Birds();
@@ -51,6 +52,7 @@ void Zevud_Eziroz();
 void Ziruz_Erozoro();
 void Ziruz_Erozoro_Q31();  // the controller version of "Ziruz_Erozoro", launcher address "Q31"
 void Zoda_Zu_Dodi();
+void Zudod_Ezazozu();
 } // namespace games::scenes
 
 namespace games {
