@@ -64,7 +64,7 @@ SpritePtr LetsHireArt::avatar(bool male, int index) {
         // Eyes and a smile.
         p.circle({head.x - 20, head.y}, 6, Color::rgba8(40, 40, 50));
         p.circle({head.x + 20, head.y}, 6, Color::rgba8(40, 40, 50));
-        p.arc({head.x, head.y + 14}, 20, 5, 20, 160, Color::rgba8(150, 60, 60));
+        p.arc({head.x, head.y + 14}, 20, 5, 200, 340, Color::rgba8(150, 60, 60));
     });
 }
 

@@ -147,7 +147,7 @@ std::shared_ptr<AnimatorController> panelAnimations() {
 
     auto finish = std::make_shared<AnimationClip>(PanelController::kFinish, 0.6f);
     finish->active("EndPanel", B({{0, true}}, CurveInterpolation::Constant));
-    finish->scale("EndPanel", V3({{0, {0, 0, 0}}, {0.45f, {1.08f, 1.08f, 1}}, {0.6f, {1, 1, 1}}}, CurveInterpolation::Smooth));
+    finish->scale("EndPanel/Card", V3({{0, {0, 0, 0}}, {0.45f, {1.08f, 1.08f, 1}}, {0.6f, {1, 1, 1}}}, CurveInterpolation::Smooth));
     c->addState(PanelController::kFinish, finish);
     c->setDefaultState("Idle");
     return c;
@@ -210,8 +210,7 @@ void buildCriteriaPanel(PanelController* panel, LevelBehaviour* level, GameObjec
     band->rectTransform()->setAnchoredPosition({0, kScene.boardSize.y / 2 - 75});
     Text* title = label(go, "Title", "HIRING CRITERIA", 64, Color::white(), {0, kScene.boardSize.y / 2 - 75}, {860, 110});
     title->setBold(true);
-    Text* text = label(go, "CriteriaText", "", 54, kInk, {0, 40}, {820, 700});
-    text->setLineSpacing(1.1f);
+    Text* text = label(go, "CriteriaText", "", 46, kInk, {0, -20}, {820, 600});
     panel->_criteriaText = text;
     Text* hint = label(go, "TapToContinue", "Then judge each resume against them", 38, kMuted, {0, -330}, {820, 60});
     panel->_tapToContinue = hint->gameObject();
@@ -313,15 +312,16 @@ void buildResumePanel(PanelController* panel, LevelBehaviour* level, GameObject*
 }
 
 void buildEndPanel(PanelController* panel, GameObject* root) {
-    RectTransform* rt = UI::object(root, "EndPanel", {860, 420});
-    Image* card = board(rt->gameObject(), "Card", {860, 420}, {0, 0});
-    Image* band = UI::panel(card->gameObject(), "Band", kAccent, 44, {860, 24});
-    band->rectTransform()->setAnchoredPosition({0, 198});
-    Text* title = label(card->gameObject(), "Title", "TIME'S UP!", 86, kInk, {0, 50}, {800, 130});
+    GameObject* go = stretched(root, "EndPanel");
+    Image* dim = fullScreen(go, "Dim", Color{0, 0, 0, 0.55f});
+    dim->raycastTarget = true;  // the play is over: nothing below takes presses
+    Image* card = board(go, "Card", {860, 460}, {0, 0});
+    Text* title = label(card->gameObject(), "Title", "TIME'S UP!", 86, kInk, {0, 100}, {800, 130});
     title->setBold(true);
-    label(card->gameObject(), "Text", "The office is closed for today", 44, kMuted, {0, -80}, {800, 80});
-    rt->gameObject()->setActive(false);
-    panel->_endPanel = rt->gameObject();
+    Text* text = label(card->gameObject(), "EndText", "", 50, kMuted, {0, -70}, {800, 160});
+    panel->_endText = text;
+    go->setActive(false);
+    panel->_endPanel = go;
 }
 
 AudioController* buildAudio(GameObject* parent) {

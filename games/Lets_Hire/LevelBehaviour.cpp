@@ -147,7 +147,7 @@ void LevelBehaviour::OnFinish() {
     _timerRunning = false;
     if (PanelController* panel = _panel.get()) {
         panel->ShowCriteria(false);
-        panel->PlayFinish();
+        panel->PlayFinish(_correctCount, _failCount);
         panel->PlayTimesUp();
     }
 }

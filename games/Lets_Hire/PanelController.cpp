@@ -219,7 +219,8 @@ void PanelController::DestroyCards() {
     for (GameObject* card : cards) GameObject::destroy(card);
 }
 
-void PanelController::PlayFinish() {
+void PanelController::PlayFinish(int correct, int wrong) {
+    if (Text* t = _endText.get()) t->setText("Correct: " + std::to_string(correct) + "    Wrong: " + std::to_string(wrong));
     if (Animator* a = _animator.get()) a->setEnabled(true);
     setActive(_correctPanel, false);
     setActive(_showResumeButton, false);

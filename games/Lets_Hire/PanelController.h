@@ -64,6 +64,7 @@ public:
     engine::Ref<engine::Image> _stamp;
     engine::SpritePtr _tickStamp, _crossStamp;
     engine::Ref<engine::GameObject> _endPanel;
+    engine::Ref<engine::Text> _endText;
     engine::Ref<engine::GameObject> _correctPanel;
     engine::Ref<engine::Text> _correctText;
     engine::Ref<engine::Text> _targetText;
@@ -99,8 +100,8 @@ public:
     void SetNewResume(const Resume& resume);
     void ShedOldResume(bool isRight);
     void DestroyCards();
-    // The end animation.
-    void PlayFinish();
+    // The end animation, with the play's counts on the end panel.
+    void PlayFinish(int correct, int wrong);
 
     // Controls.
     void Swipe(const engine::PointerEventData& data);

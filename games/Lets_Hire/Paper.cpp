@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/UIBehaviour.h"
+
 namespace Quorvel_zizuVodazeze {
 
 std::string Paper::Blank(std::string text) {
@@ -22,6 +24,14 @@ std::string Paper::ResumeText(const Resume& resume) {
     return "\xE2\x96\xA1 Age: " + std::to_string(resume.Age) + "\n\xE2\x96\xA1 Education: " +
            Blank(std::string(enumName(resume.Education))) + "\n\xE2\x96\xA1 Languages: " + JoinItems(resume.Languages, " and ") +
            "\n\xE2\x96\xA1 Skills: " + JoinItems(resume.SoftSkills, " and ");
+}
+
+void Paper::remapAfterClone(const std::function<engine::Object*(engine::Object*)>& remap) {
+    engine::remapRef(_avatar, remap);
+    engine::remapRef(_nameText, remap);
+    engine::remapRef(_resumeText, remap);
+    engine::remapRef(_tick, remap);
+    engine::remapRef(_cross, remap);
 }
 
 void Paper::SetResume(const Resume& resume) {

@@ -1,6 +1,7 @@
 #pragma once
 // One resume card: the applicant's picture, name and lines, and the tick and cross stamp
 // marks (hidden until the card is judged).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ namespace Quorvel_zizuVodazeze {
 
 class Paper : public engine::Component {
 public:
+    Paper() = default;
+    Paper(const Paper&) = default;
+    QV_CLONABLE(Paper)
+    // A card made from the template holds its own parts.
+    void remapAfterClone(const std::function<engine::Object*(engine::Object*)>& remap) override;
+
     engine::Ref<engine::Image> _avatar;
     engine::Ref<engine::Text> _nameText;
     engine::Ref<engine::Text> _resumeText;
