@@ -289,6 +289,13 @@ void buildResumePanel(PanelController* panel, LevelBehaviour* level, GameObject*
         p.with([&](PanelController& pc) { pc.Swipe(static_cast<PointerEventData&>(e)); });
     });
 
+    // The pile the resumes come from: two blank sheets askew under the cards.
+    for (float turn : {4.0f, -3.0f}) {
+        Image* sheet = board(go, "Pile", kScene.cardSize, kScene.cardAt);
+        sheet->rectTransform()->setLocalRotation(Quat::euler(0, 0, turn));
+        sheet->raycastTarget = false;
+    }
+    label(go, "PileText", "Resumes on their way...", 50, kMuted, kScene.cardAt, {700, 100})->setBold(true);
     GameObject* cards = UI::object(go, "Cards", kScene.cardSize)->gameObject();
     RectTransform::of(cards)->setAnchoredPosition(kScene.cardAt);
     panel->_cardParent = cards;

@@ -18,6 +18,7 @@
 #include "games/Lets_Hire/LetsHireScene.h"
 #include "games/Lets_Hire/LevelBehaviour.h"
 #include "games/Lets_Hire/PanelController.h"
+#include "games/Lets_Hire/Paper.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -189,6 +190,63 @@ TEST_F(LetsHirePlay, NoDecisionAtLevelOneScoresZeroAndLeavesLevelZero) {
     EXPECT_EQ(lastResult()->score, 0);
     EXPECT_EQ(lastResult()->level, 0);
     ASSERT_TRUE(stepUntilGameOver(10));
+}
+
+TEST_F(LetsHirePlay, CardsAreStampedFlyOffToTheirSideAndAreDestroyedWhenDoneOrCutShort) {
+    loadAt(1);
+    ASSERT_TRUE(rt->stepUntil([&] { return manager->introEnded(); }, 60 * 15));
+    panel->_criteriaNextButton->getComponent<Button>()->press();
+    ASSERT_TRUE(waitForPlay());
+    GameObject* cards = panel->_cardParent.get();
+    ASSERT_TRUE(panel->_currentPaper);
+    EXPECT_EQ(panel->_currentPaper->_nameText->text(), level->_currentResume.Name);
+    EXPECT_EQ(panel->_currentPaper->_resumeText->text(), Paper::ResumeText(level->_currentResume));
+
+    // Accepted: the tick, the stamp, then the card turns to 40 degrees and flies right.
+    Ref<Paper> first = panel->_currentPaper;
+    tapControl(find("AcceptButton"));
+    ASSERT_TRUE(panel->_currentPaper && panel->_currentPaper != first.get());
+    EXPECT_EQ(cards->transform()->child(0)->gameObject(), panel->_currentPaper->gameObject());  // the new card lies below
+    EXPECT_TRUE(first->_tick->activeSelf());
+    EXPECT_FALSE(first->_cross->activeSelf());
+    EXPECT_TRUE(panel->_stamp->gameObject()->activeSelf());
+    EXPECT_EQ(panel->_stamp->sprite(), panel->_tickStamp);
+    advance(1.05);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(panel->_stamp->gameObject()->activeSelf());
+    EXPECT_NEAR(first->transform()->localPosition().x, 1550, 1);
+    EXPECT_NEAR(first->transform()->localPosition().y, -300, 1);
+    EXPECT_NEAR(first->transform()->localEulerAngles().z, 40, 0.5);
+    EXPECT_GE(playedCount("LetsHire_Stamp"), 1);
+    EXPECT_GE(playedCount("LetsHire_PageFlip"), 1);
+    advance(0.4);
+    EXPECT_TRUE(first);  // kept 0.5 s after the fly-off ends
+    advance(0.2);
+    EXPECT_FALSE(first);
+
+    // Rejected: the cross and a fly-off to the left, cut short by the next decision.
+    Ref<Paper> second = panel->_currentPaper;
+    tapControl(find("RejectButton"));
+    EXPECT_TRUE(second->_cross->activeSelf());
+    EXPECT_EQ(panel->_stamp->sprite(), panel->_crossStamp);
+    advance(0.8);
+    ASSERT_TRUE(second);
+    EXPECT_LT(second->transform()->localPosition().x, 0);
+    EXPECT_LT(second->transform()->localEulerAngles().z > 180 ? second->transform()->localEulerAngles().z - 360
+                                                              : second->transform()->localEulerAngles().z,
+              0);
+    tapControl(find("RejectButton"));
+    step();
+    EXPECT_FALSE(second);
+    EXPECT_GE(playedCount("LetsHire_PageCrumple"), 1);
+
+    // A drag right of the press accepts, as the accept button does.
+    advance(0.8);
+    const int decided = level->_correctCount + level->_failCount;
+    const Vec2 from = screenPointOf(find("SwipeArea"));
+    drag(from, {from.x + 200, from.y}, 6);
+    EXPECT_EQ(level->_correctCount + level->_failCount, decided + 1);
+    EXPECT_TRUE(panel->shedPaper()->_tick->activeSelf());
 }
 
 } // namespace
