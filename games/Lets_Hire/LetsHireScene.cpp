@@ -47,7 +47,7 @@ struct SceneData {
     Vec2 hudSize{460, 130};
     Vec2 clockAt{330, 670};
     float clockDiameter = 200;
-    Vec2 boardAt{0, -10};
+    Vec2 boardAt{0, 0};  // the panel animations move the boards from and back to 0
     Vec2 boardSize{920, 1060};
     Vec2 cardAt{0, 40};
     Vec2 cardSize{820, 1080};

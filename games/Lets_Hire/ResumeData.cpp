@@ -68,6 +68,15 @@ int ResumeData::pickOther(const std::vector<T>& list, const T* previous) {
     return others[static_cast<size_t>(Random::range(0, static_cast<int>(others.size())))];
 }
 
+void ResumeData::drawIdentity(Resume& r, bool isMale, const Resume* previous) const {
+    const auto& names = isMale ? Names_male : Names_female;
+    const auto& pictures = isMale ? Pictures_male : Pictures_female;
+    const int name = pickOther(names, previous ? &previous->Name : nullptr);
+    if (name >= 0) r.Name = names[static_cast<size_t>(name)];
+    const int picture = pickOther(pictures, previous ? &previous->Picture : nullptr);
+    if (picture >= 0) r.Picture = pictures[static_cast<size_t>(picture)];
+}
+
 engine::SpritePtr ResumeData::GetRandomBackground() const {
     if (Backgrounds.empty()) return nullptr;
     return Backgrounds[static_cast<size_t>(Random::range(0, static_cast<int>(Backgrounds.size())))];
@@ -108,12 +117,7 @@ Resume ResumeData::GetResumeWithCriteria(const std::vector<Criteria>& criterias,
     const std::vector<Criteria> kept =
         ListRandom::ChooseRandom(criterias, std::max(0, static_cast<int>(criterias.size()) - dropped));
 
-    const auto& names = isMale ? Names_male : Names_female;
-    const auto& pictures = isMale ? Pictures_male : Pictures_female;
-    const int name = pickOther(names, previous ? &previous->Name : nullptr);
-    if (name >= 0) r.Name = names[static_cast<size_t>(name)];
-    const int picture = pickOther(pictures, previous ? &previous->Picture : nullptr);
-    if (picture >= 0) r.Picture = pictures[static_cast<size_t>(picture)];
+    drawIdentity(r, isMale, previous);
 
     auto limitOf = [](const Criteria* c) -> std::optional<int32_t> {
         if (!c || c->Content.empty()) return std::nullopt;
@@ -146,12 +150,7 @@ Resume ResumeData::GetResumeWithCriteria(const std::vector<Criteria>& criterias,
 Resume ResumeData::GetRandomResume(bool isMale, int educationCount, int languageCount, int skillCount, const Resume* previous) const {
     (void)educationCount;  // every resume has an education
     Resume r;
-    const auto& names = isMale ? Names_male : Names_female;
-    const auto& pictures = isMale ? Pictures_male : Pictures_female;
-    const int name = pickOther(names, previous ? &previous->Name : nullptr);
-    if (name >= 0) r.Name = names[static_cast<size_t>(name)];
-    const int picture = pickOther(pictures, previous ? &previous->Picture : nullptr);
-    if (picture >= 0) r.Picture = pictures[static_cast<size_t>(picture)];
+    drawIdentity(r, isMale, previous);
     r.Age = Random::range(kMinAge, kMaxAgeExclusive);
     r.Education = educationAt(Random::range(0, r.Age == 20 ? 2 : r.Age <= 25 ? 3 : 4));
     r.Languages = ListRandom::ChooseRandom(Languages, languageCount);

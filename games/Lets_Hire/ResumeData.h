@@ -54,6 +54,8 @@ public:
     static std::optional<int32_t> parseAge(const std::string& text);
 
 private:
+    // A name and a picture of that sex, each other than the previous resume's where it can.
+    void drawIdentity(Resume& r, bool isMale, const Resume* previous) const;
     // A random entry other than `previous` where the list has one; index -1 for an empty list.
     template <class T>
     static int pickOther(const std::vector<T>& list, const T* previous);
