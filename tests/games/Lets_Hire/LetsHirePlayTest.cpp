@@ -101,6 +101,9 @@ TEST_F(LetsHirePlay, AWholePlayWithPlannedRightAndWrongDecisionsThenTheSkipOnThe
     ASSERT_TRUE(waitForPlay());
     EXPECT_TRUE(panel->_correctPanel->activeSelf());
     EXPECT_TRUE(panel->_resumePanel->activeSelf());
+    // The top bar's (hidden) timer text follows the time left, rounded up.
+    advance(0.5);
+    EXPECT_EQ(ui().topbarTimerText, std::to_string(static_cast<int>(std::ceil(level->TimerRemaining()))));
     GameObject* accept = find("AcceptButton");
     GameObject* reject = find("RejectButton");
     ASSERT_TRUE(accept && reject);
