@@ -15,6 +15,7 @@ void registerGameScenes() {
     games::scenes::Electro_Birds();
     games::scenes::Highway_Control();
     games::scenes::Icy_Road();
+    games::scenes::Lets_Hire();
     games::scenes::Math();
     games::scenes::Mini_Golf();
     games::scenes::Q11();

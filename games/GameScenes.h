@@ -32,6 +32,7 @@ void Dudoder_Ader();
 void Electro_Birds();
 void Highway_Control();
 void Icy_Road();
+void Lets_Hire();
 void Math();
 void Mini_Golf();
 void Q11();  // prototypes/Q11, the launcher address "Q11"
