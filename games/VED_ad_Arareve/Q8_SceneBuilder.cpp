@@ -270,12 +270,12 @@ Q8_Player* makeVehicle(Q8_ForegroundManager* fm, Camera* cam) {
     wheel("WheelRearLeft", {-0.78f, -0.58f, -0.75f}, 0);
     wheel("WheelRearRight", {0.78f, -0.58f, -0.75f}, 180);
     for (float x : {-0.78f, 0.78f}) {
-        ParticleSystem* dust = particles(go, "WheelDust", Color::rgba8(196, 170, 130, 200), kDustOrder);
+        ParticleSystem* dust = particles(go, "WheelDust", Color::rgba8(206, 186, 150, 150), kDustOrder);
         dust->loop = true;
         dust->rateOverTime = 24;
         dust->startLifetime = 0.6f;
         dust->startSpeedMin = 0.5f, dust->startSpeedMax = 1.5f;
-        dust->startSizeMin = 0.2f, dust->startSizeMax = 0.45f;
+        dust->startSizeMin = 0.1f, dust->startSizeMax = 0.24f;
         dust->coneAngle = 40;
         dust->transform()->setLocalPosition({x, -0.9f, -1.0f});
         p->wheelDustParticleSystems.emplace_back(dust);
@@ -312,9 +312,9 @@ void makeBackground(Q8_ForegroundManager* fm, Camera* cam) {
     std::vector<MeshPtr> peaks;
     MeshPtr mountains = std::make_shared<Mesh>();
     for (int i = -6; i <= 6; ++i) {
-        const float x = static_cast<float>(i) * 62, h = 70 + static_cast<float>((i * 37 + 100) % 50);
+        const float x = static_cast<float>(i) * 62, h = 28 + static_cast<float>((i * 37 + 100) % 22);
         mountains = kit::joined({mountains, cutOut({{x - 60, -40}, {x + 60, -40}, {x, h}}, 10, Color::rgba8(98, 112, 150)),
-                                 cutOut({{x - 16, h - 22}, {x + 16, h - 22}, {x, h}}, 9, Color::rgba8(236, 240, 248))});
+                                 cutOut({{x - 13, h - 10}, {x + 13, h - 10}, {x, h}}, 9, Color::rgba8(236, 240, 248))});
     }
     bg->parallaxMiddle = layer("Mountains", mountains, kMountainOrder);
     MeshPtr hills = std::make_shared<Mesh>();
@@ -323,7 +323,7 @@ void makeBackground(Q8_ForegroundManager* fm, Camera* cam) {
         std::vector<Vec2> pts{{x, -40}};
         for (int k = 0; k <= 10; ++k) {
             const float a = 3.14159f * static_cast<float>(k) / 10;
-            pts.push_back({x + 45 * std::cos(a), -40 + 55 * std::sin(a)});
+            pts.push_back({x + 45 * std::cos(a), -40 + 52 * std::sin(a)});
         }
         hills = kit::joined({hills, cutOut(pts, 0, i % 2 ? Color::rgba8(74, 140, 70) : Color::rgba8(84, 152, 76))});
     }
@@ -384,7 +384,7 @@ void Q8_SceneBuilder::build(Scene&) {
     fm->leftDottedLineRenderer = line(lines, "LeftDottedLine", d.dividerLineWidth, Color::rgba8(250, 220, 90));
     fm->rightDottedLineRenderer = line(lines, "RightDottedLine", d.dividerLineWidth, Color::rgba8(250, 220, 90));
 
-    GameObject* fog = kit::meshObject(nullptr, "Fog", box({400, 80, 0.1f}, {0, 20, 0}, Color::rgba8(236, 240, 246, 150)),
+    GameObject* fog = kit::meshObject(nullptr, "Fog", box({400, 26, 0.1f}, {0, 5, 0}, Color::rgba8(230, 238, 246, 120)),
                                       {.position = d.fogStart, .sortingOrder = kPlayOrder, .shaded = false})
                           ->gameObject();
     fm->fog = fog;
