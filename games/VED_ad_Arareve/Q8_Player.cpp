@@ -3,23 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/QManagers.h"
-#include "core/audio/QAudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "games/VED_ad_Arareve/Q8_ForegroundManager.h"
 #include "games/VED_ad_Arareve/Q8_Math.h"
+#include "games/common/GameSound.h"
 
 using namespace engine;
 using Q8::eQ8FxSoundStates;
 
 namespace {
-
-bool soundOn() {
-    QAudioManager* audio = QManagers::QAUM.get();
-    return !audio || audio->IsSoundEnable();
-}
 
 Vec3 positiveAngles(Vec3 e) {
     auto wrap = [](float d) { d = std::fmod(d, 360.0f); return d < 0 ? d + 360.0f : d; };
@@ -172,7 +166,7 @@ void Q8_Player::onCollisionExit(const Collision&) { resetBody(); }
 void Q8_Player::startWheelDust() {
     if (AudioSource* s = engineSoundSource.get()) {
         s->setEnabled(true);
-        if (soundOn()) s->play();
+        if (games::appSoundOn()) s->play();
     }
     for (auto& d : wheelDustParticleSystems)
         if (ParticleSystem* p = d.get()) p->play();

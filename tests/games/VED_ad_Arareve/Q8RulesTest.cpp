@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "core/QManagers.h"
+#include "core/audio/QAudioManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "tests/games/VED_ad_Arareve/Q8Fixture.h"
@@ -249,6 +251,25 @@ TEST_F(Q8RulesTest, HitsDuringACrashCutSpeedButStartNoAnimation) {
     EXPECT_FALSE(p->isSpinning);
     p->LeftButtonClicked();
     EXPECT_EQ(p->desiredLane, lane - 1);
+}
+
+TEST_F(Q8RulesTest, TheEngineLoopStartsOnlyWithTheAppsSoundOn) {
+    Q8_ForegroundManager* g = startPlaying();
+    ASSERT_TRUE(g);
+    Q8_Player* p = g->player.get();
+    engine::AudioSource* engine = p->engineSoundSource.get();
+    ASSERT_TRUE(engine);
+    EXPECT_TRUE(engine->enabled());
+    EXPECT_TRUE(engine->isPlaying());
+    EXPECT_TRUE(p->wheelDustParticleSystems[1]->isPlaying());
+    p->stopWheelDust();
+    EXPECT_FALSE(engine->enabled());
+    EXPECT_FALSE(p->wheelDustParticleSystems[1]->isPlaying());
+    QManagers::QAUM.get()->setSoundIsEnable(false);
+    p->startWheelDust();
+    EXPECT_TRUE(engine->enabled());
+    EXPECT_FALSE(engine->isPlaying());
+    EXPECT_TRUE(p->wheelDustParticleSystems[1]->isPlaying());
 }
 
 } // namespace
