@@ -104,6 +104,14 @@ TEST_F(Q8PlayTest, AWholePlayDodgingSomeObstaclesAndHittingOthers) {
     EXPECT_LT(g->averageSpeed, 101.0f * 61 / 120);
     const int32_t expectedScore = g->calculateAverageScoreIndex();
     atEnd = g->statValues();
+    const int32_t total = g->numberOfEnemiesTotal, collided = g->numberOfEnemiesCollidedTotal,
+                  dynamic = g->numberOfDynamicEnemiesTotal;
+    const IQRealtimeDB::StatData expectedStats{{"numberOfEnemiesTotal", total},
+                                               {"numberOfStaticEnemiesTotal", g->numberOfStaticEnemiesTotal},
+                                               {"numberOfDynamicEnemiesTotal", dynamic},
+                                               {"numberOfEnemiesCollidedTotal", collided}};
+    // The game (and its scene) goes with the hand-over: only the copies above are read on.
+    g = nullptr;
 
     ASSERT_TRUE(stepUntilGameOver(10));
     advance(2);
@@ -113,11 +121,7 @@ TEST_F(Q8PlayTest, AWholePlayDodgingSomeObstaclesAndHittingOthers) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->level, 6);
     EXPECT_EQ(r->score, expectedScore);
-    EXPECT_EQ(r->stat, g->numberOfEnemiesTotal);
-    const IQRealtimeDB::StatData expectedStats{{"numberOfEnemiesTotal", g->numberOfEnemiesTotal},
-                                               {"numberOfStaticEnemiesTotal", g->numberOfStaticEnemiesTotal},
-                                               {"numberOfDynamicEnemiesTotal", g->numberOfDynamicEnemiesTotal},
-                                               {"numberOfEnemiesCollidedTotal", g->numberOfEnemiesCollidedTotal}};
+    EXPECT_EQ(r->stat, total);
     EXPECT_EQ(atEnd, expectedStats);
     EXPECT_EQ(lastStats(kId), expectedStats);
     const IQRealtimeDB::StatDescriptions descriptions{
@@ -127,10 +131,10 @@ TEST_F(Q8PlayTest, AWholePlayDodgingSomeObstaclesAndHittingOthers) {
         {"3-numberOfEnemiesCollidedTotal", "Total number of enemies collided "}};
     EXPECT_EQ(lastStatDescriptions(kId), descriptions);
     EXPECT_EQ(playedCount("Q8_FirstRev"), 1);
-    EXPECT_GE(playedCount("Q8_CrashSound"), g->numberOfEnemiesCollidedTotal);
+    EXPECT_GE(playedCount("Q8_CrashSound"), collided);
     // One warning before each moving obstacle (the last may still be running at the end).
-    EXPECT_GE(playedCount("Q8_WarningSound"), g->numberOfDynamicEnemiesTotal);
-    EXPECT_LE(playedCount("Q8_WarningSound"), g->numberOfDynamicEnemiesTotal + 1);
+    EXPECT_GE(playedCount("Q8_WarningSound"), dynamic);
+    EXPECT_LE(playedCount("Q8_WarningSound"), dynamic + 1);
 }
 
 TEST_F(Q8PlayTest, AnUntouchedPlayReachesTheTopSpeedAndScoresFromItsSamples) {
@@ -138,9 +142,12 @@ TEST_F(Q8PlayTest, AnUntouchedPlayReachesTheTopSpeedAndScoresFromItsSamples) {
     ASSERT_TRUE(g);
     EXPECT_EQ(g->level, 10);
     g->obstacleSpawnProbabilityInThousand = g->dynamicObstacleSpawnProbabilityInThousand = 0;
-    ASSERT_TRUE(stepUntilGameOver(90));
+    engine::Ref<Q8_ForegroundManager> live(g);
+    rt->stepUntil([&] { return live && live->averageSpeedSampled; }, 60 * 80);
+    ASSERT_TRUE(live);
     // 61 samples: 20, 27, ..., 97, then 100 (one frame's excess at most): about 5600 / 120.
-    EXPECT_NEAR(g->averageSpeed, 46.7f, 0.5f);
+    EXPECT_NEAR(live->averageSpeed, 46.7f, 0.5f);
+    ASSERT_TRUE(stepUntilGameOver(30));
     auto r = lastResult();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->score, 100);  // nearer 50 than 0 or 60
