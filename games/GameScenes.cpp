@@ -28,6 +28,7 @@ void registerGameScenes() {
     games::scenes::Rurudi_Zurezudazo_Q1();
     games::scenes::Stock_It_Up();
     games::scenes::Table_Tennis();
+    games::scenes::VED_ad_Arareve();
     games::scenes::Vadu_Vorudar();
     games::scenes::Vazoziror_Evuv();
     games::scenes::Zeriz_Iridev();

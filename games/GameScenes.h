@@ -45,6 +45,7 @@ void Rurudi_Zurezudazo();
 void Rurudi_Zurezudazo_Q1();  // the controller version of "Rurudi_Zurezudazo", also "Q1"
 void Stock_It_Up();
 void Table_Tennis();
+void VED_ad_Arareve();
 void Vadu_Vorudar();
 void Vazoziror_Evuv();
 void Zeriz_Iridev();
