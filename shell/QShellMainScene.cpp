@@ -1,6 +1,8 @@
 #include "shell/QShellMainScene.h"
 
 #include "cloud/QCloudScene.h"
+#include "core/QManagers.h"
+#include "core/audio/QAudioManager.h"
 #include "core/boot/QMainScene.h"
 #include "core/framework/QGameFrameworkBuilder.h"
 #include "shell/ui/QShellSceneBuilder.h"
@@ -11,4 +13,6 @@ void QShellMainScene::build(engine::Scene& scene) {
     QCloudScene::build(scene);
     QUIManager* ui = QShellSceneBuilder::build(scene);
     QGameFrameworkBuilder::build(ui->mainCanvas.get());
+    // The settings' sound switch drives the audio manager's.
+    if (QAudioManager* audio = QManagers::QAUM.get()) audio->settingsSoundToggleController = ui->settingsSoundToggleController;
 }

@@ -42,11 +42,11 @@ struct QSettingsLayout {
     static constexpr float deleteDialogHeight = 760;
 
     // ---- training settings ----
-    static constexpr float trainingCaptionTop = 330;
+    static constexpr float trainingCaptionTop = 370;
     static constexpr Vec2 trainingDropdownSize{470, 110};
-    static constexpr float trainingDropdownTop = 400;
-    static constexpr float interestsCaptionTop = 560;
-    static constexpr float interestsTop = 630;
+    static constexpr float trainingDropdownTop = 440;
+    static constexpr float interestsCaptionTop = 610;
+    static constexpr float interestsTop = 680;
     static constexpr Vec2 interestSize{980, 104};
     static constexpr float interestSpacing = 12;
 

@@ -346,6 +346,8 @@ public:
     void gotoSettingsMainView();
     // Account settings; for an anonymous user the sign-in panel in linking mode instead.
     void accountSettingsButtonClicked();
+    // The account settings' name and e-mail labels and the placeholders of their inputs.
+    void fillAccountSettingsTexts();
     void trainingSettingsButtonClicked();
     void reminderSettingsButtonClicked();
     void scienceOfQuorvelButtonClicked();

@@ -164,13 +164,18 @@ void QUIManager::accountSettingsButtonClicked() {
         return;
     }
     setStateOfViewParent(accountSettingsPanel.get(), true, false);
+    fillAccountSettingsTexts();
+    settingsEvent(eFireSettingsBaseEventType::SETTINGS_ACCOUNT_SETTINGS);
+}
+
+void QUIManager::fillAccountSettingsTexts() {
+    QAuthManager* auth = QManagers::QAUTH.get();
     const std::string name = auth && auth->currentUser ? auth->currentUser->displayName : std::string();
     const std::string email = auth && auth->currentUser ? auth->currentUser->email : std::string();
     if (Text* t = accountSettingsChangeNameText.get()) t->setPlainText(name);
     if (Text* t = changeNamePanelChangeNamePlaceholderText.get()) t->setPlainText(name);
     if (Text* t = accountSettingsChangeEmailText.get()) t->setPlainText(email);
     if (Text* t = changeMailPanelChangeEmailPlaceholderText.get()) t->setPlainText(email);
-    settingsEvent(eFireSettingsBaseEventType::SETTINGS_ACCOUNT_SETTINGS);
 }
 
 void QUIManager::trainingSettingsButtonClicked() {
