@@ -33,8 +33,11 @@ void QUIManager::updateNotificationPanel() {
     NotificationPrefabController* templ = notificationPrefabInstance.get();
     RectTransform* parent = notificationPrefabParent.get();
     if (templ && parent) {
-        // Push keys sort in the order of arrival: the last one is the newest.
-        for (auto it = stored.rbegin(); it != stored.rend(); ++it) {
+        // Push keys sort in the order of arrival: the last one is the newest. The store keeps
+        // the newest few and removes older ones after a new message is announced: the list
+        // shows what it keeps.
+        size_t rows = 0;
+        for (auto it = stored.rbegin(); it != stored.rend() && rows < QRealtimeDBManager::kMaxNotifications; ++it, ++rows) {
             GameObject* go = GameObject::instantiate(*templ->gameObject(), parent->gameObject());
             go->setName("Notification_" + it->first);
             go->setActive(true);
