@@ -1,7 +1,6 @@
 #include "shell/QShellMainScene.h"
 
 #include "cloud/QCloudScene.h"
-#include "core/QManagers.h"
 #include "core/audio/QAudioManager.h"
 #include "core/boot/QMainScene.h"
 #include "core/framework/QGameFrameworkBuilder.h"
@@ -12,7 +11,7 @@ void QShellMainScene::build(engine::Scene& scene) {
     QMainScene::build(scene);
     QCloudScene::build(scene);
     QUIManager* ui = QShellSceneBuilder::build(scene);
-    QGameFrameworkBuilder::build(ui->mainCanvas.get());
+    const QGameFrameworkBuilder::Handles framework = QGameFrameworkBuilder::build(ui->mainCanvas.get());
     // The settings' sound switch drives the audio manager's.
-    if (QAudioManager* audio = QManagers::QAUM.get()) audio->settingsSoundToggleController = ui->settingsSoundToggleController;
+    if (framework.audio) framework.audio->settingsSoundToggleController = ui->settingsSoundToggleController;
 }

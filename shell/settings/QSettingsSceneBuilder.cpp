@@ -241,10 +241,7 @@ void QSettingsSceneBuilder::buildList(QUIManager& m, GameObject* list) {
 
     Text* version = label(list, "VersionText", "", 30, P::faint, TextAnchor::MiddleCenter, {SL::width, SL::versionHeight});
     version->setSupportRichText(false);
-    if (QSocialManager* social = QSocialManager::inst.get()) {
-        social->tmVersionCode = version;
-        if (!social->VersionCode().empty()) version->setText(social->VersionCode());
-    }
+    m.settingsVersionText = version;  // given to the social manager when the shell starts
 }
 
 void QSettingsSceneBuilder::buildPanels(QUIManager& m, GameObject* settingsView) {

@@ -197,14 +197,19 @@ void QShellSceneBuilder::buildTabViews(QUIManager& m, GameObject* parent) {
         RectTransform* content = nullptr;
         ScrollRect* list = verticalList(view->gameObject(), "List", L::contentTop, 30, &content);
         switch (spec.tab) {
-            case eTabMenu::Home:
+            case eTabMenu::Home: {
                 m.MainUIScrollRectsList.emplace_back(list);
-                m.anonymousPanelParents.emplace_back(accountCard(content->gameObject(), "AnonymousWelcome", "Playing as a guest",
-                                                                 "Your progress is kept with this guest account on this device.",
-                                                                 P::secondary, "lock"));
+                // The guest's card leads to the sign-up.
+                GameObject* guest = accountCard(content->gameObject(), "AnonymousWelcome", "Playing as a guest",
+                                                "Tap to sign up and keep your progress safe on every device.", P::secondary, "lock");
+                auto* signUp = guest->addComponent<Button>();
+                signUp->targetGraphic = Ref<Graphic>(guest->getComponent<Image>());
+                bind(signUp, &m, [](QUIManager& ui) { ui.OnSignUpScrollClicked(); });
+                m.anonymousPanelParents.emplace_back(guest);
                 m.memberPanelParents.emplace_back(accountCard(content->gameObject(), "MemberWelcome", "Welcome back",
                                                               "Your progress is saved to your account.", P::success, "check"));
                 break;
+            }
             case eTabMenu::Settings: QSettingsSceneBuilder::buildList(m, content->gameObject()); break;
             case eTabMenu::Games:
             case eTabMenu::Workouts:

@@ -188,6 +188,7 @@ public:
     R<engine::Button> accountSettingsButton, trainingSettingsButton, reminderSettingsButton, scienceOfQuorvelButton,
         aboutUsButton, inviteFriendsButton, rateUsButton, signOutButton, signUpButton;
     R<SoundToggleController> settingsSoundToggleController;  // the sound switch (the audio manager's)
+    R<engine::Text> settingsVersionText;                      // the social manager's version label
 
     // ---- account settings ----
     R<engine::Text> accountSettingsChangeNameText, accountSettingsChangeEmailText;

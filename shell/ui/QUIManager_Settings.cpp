@@ -9,6 +9,7 @@
 #include "cloud/auth/QAuthManager.h"
 #include "cloud/database/QRealtimeDBManager.h"
 #include "cloud/services/QShareManager.h"
+#include "cloud/services/QSocialManager.h"
 #include "core/QManagers.h"
 #include "core/tasks/KitTaskManager.h"
 #include "engine/core/Log.h"
@@ -80,6 +81,11 @@ void QUIManager::registerEventsOfSettingsViewButtons() {
     wire(reminderMinuteButton, &QUIManager::controlReminderMinute);
     if (Button* b = reminderSaveButton.get()) b->onClick.add(this, [self] { self.with([](QUIManager& m) { m.calculateReminder(); }); });
     wire(trainingSaveButton, &QUIManager::saveTraining);
+    // 4. The version label is the social manager's (it writes it when it starts, or has).
+    if (QSocialManager* social = QSocialManager::inst.get()) {
+        social->tmVersionCode = settingsVersionText;
+        if (Text* t = settingsVersionText.get()) t->setPlainText(social->VersionCode());
+    }
 }
 
 void QUIManager::registerEventsOfAccountSettingsButtons() {

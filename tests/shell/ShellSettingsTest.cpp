@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "cloud/auth/QAuthManager.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Application.h"
+#include "engine/device/ShareSheet.h"
+#include "engine/device/UrlOpener.h"
+#include "core/audio/SoundToggleController.h"
 #include "services/auth/EmbeddedAuthService.h"
 #include "shell/onboarding/PersonalizationDropdownController.h"
 #include "shell/onboarding/PersonalizationQuestionController.h"
 #include "shell/progress/QStreakManager.h"
 #include "shell/settings/QSettingsText.h"
+#include "shell/settings/ReminderDaySelectorButtonController.h"
 #include "tests/support/ShellHarness.h"
 
 using namespace engine;
@@ -303,6 +309,58 @@ TEST_F(ShellSettingsTest, ShortcutsOpenTheirPanelOnTheSettingsTab) {
     advance(0.6);
     EXPECT_FALSE(shown(m->trainingSettingsPanel));
     EXPECT_TRUE(signInPanelShown());
+}
+
+TEST_F(ShellSettingsTest, TheListsSoundSwitchLinksVersionAndActions) {
+    ASSERT_TRUE(startSignedIn());
+    QUIManager* m = ui();
+    m->onSettingsButtonClicked();
+    advance(1.5);
+    EXPECT_EQ(textOf(Ref<Text>(object("VersionText")->getComponent<Text>())), Application::version);
+
+    // The switch silences the app and back.
+    ASSERT_TRUE(tapObject("SoundToggle"));
+    advance(0.6);
+    EXPECT_FALSE(m->settingsSoundToggleController->IsSoundOn());
+    EXPECT_EQ(AudioListener::volume(), 0.0f);
+    EXPECT_EQ(textOf(m->settingsSoundToggleController->onOffText), "OFF");
+    EXPECT_EQ(analyticsCount("account_settings_panel|AccountSettingsPanel|account_settings_sound"), 1);
+    ASSERT_TRUE(tapObject("SoundToggle"));
+    advance(0.6);
+    EXPECT_EQ(AudioListener::volume(), 1.0f);
+
+    const size_t shared = ShareSheet::history().size();
+    const size_t opened = UrlOpener::opened().size();
+    m->inviteFriendsButton->onClick.raise();
+    m->rateUsButton->onClick.raise();
+    object("InstagramButton")->getComponent<Button>()->onClick.raise();
+    step(3);
+    EXPECT_EQ(ShareSheet::history().size(), shared + 1);
+    EXPECT_GE(UrlOpener::opened().size(), opened + 2);
+    EXPECT_EQ(settingsEvents("settings_view_events"), 2);
+
+    // The science and about panels open and close.
+    m->scienceOfQuorvelButtonClicked();
+    advance(0.6);
+    EXPECT_TRUE(shown(m->scienceOfQuorvelPanel));
+    m->scienceOfQuorvelGoBackButton->onClick.raise();
+    advance(0.6);
+    EXPECT_FALSE(shown(m->scienceOfQuorvelPanel));
+    m->aboutUsButtonClicked();
+    advance(0.6);
+    EXPECT_TRUE(shown(m->aboutUsPanel));
+    m->gotoSettingsMainView();
+    EXPECT_FALSE(shown(m->aboutUsPanel));
+}
+
+TEST_F(ShellSettingsTest, SigningOutBringsTheSignInPanelAndHome) {
+    ASSERT_TRUE(startAsMember());
+    ui()->onSettingsButtonClicked();
+    advance(1.5);
+    ui()->signOutButton->onClick.raise();  // at the end of the list, below the screen
+    ASSERT_TRUE(stepUntil([&] { return signInPanelShown() && !auth()->currentUser.has_value(); }));
+    advance(0.5);
+    EXPECT_EQ(ui()->tabMenuLastState, eTabMenu::Home);
 }
 
 } // namespace
