@@ -363,4 +363,35 @@ TEST_F(ShellSettingsTest, SigningOutBringsTheSignInPanelAndHome) {
     EXPECT_EQ(ui()->tabMenuLastState, eTabMenu::Home);
 }
 
+TEST_F(ShellSettingsTest, RegisteringFromAccountSettingsLinksTheGuestAccount) {
+    ASSERT_TRUE(startSignedIn());
+    const std::string guest = uid();
+    ui()->onSettingsButtonClicked();
+    advance(1.5);
+    ASSERT_TRUE(tapObject("SignUpButton"));
+    advance(0.6);
+    ASSERT_TRUE(signInPanelShown());
+    ASSERT_TRUE(auth()->isAccountMergingActive);
+    ASSERT_TRUE(registerMember(kEmail, kPassword, "Linus"));
+    step(30);
+    EXPECT_EQ(uid(), guest);
+    EXPECT_FALSE(auth()->currentUser->isAnonymous);
+    EXPECT_TRUE(stepUntil([] { return badgePopUpShown(); }, 240));
+    EXPECT_TRUE(shown(object("MemberAccount")));
+    EXPECT_EQ(object("AnonymousAccount"), nullptr);
+    for (const auto& t : ui()->settingsOptionsNameInitialText) EXPECT_EQ(textOf(t), "L");
+}
+
+TEST_F(ShellSettingsTest, ADailyGoalThatIsNotAWholeNumberIsNotSaved) {
+    ASSERT_TRUE(startSignedIn());
+    QUIManager* m = ui();
+    Dropdown* goal = m->numberOfGamesTargetDropdown->dd.get();
+    goal->addOptions({"many"});
+    goal->setValue(static_cast<int>(goal->options().size()) - 1);
+    m->saveTraining();
+    step(20);
+    EXPECT_TRUE(logged("is not a whole number"));
+    EXPECT_EQ(rdb()->retrieveNumberOfGamesTarget(), "5");
+}
+
 } // namespace
