@@ -21,12 +21,14 @@
 // and the bells of its open buttons).
 // The workout run itself is QWorkoutManager's (shell/progress).
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cloud/auth/IAuthShell.h"
+#include "cloud/auth/QAuthChangeResult.h"
 #include "core/kit/KitDateTime.h"
 #include "core/models/AnalyticsEnums.h"
 #include "core/models/GameModel.h"
@@ -58,6 +60,7 @@ class GameSelectorController;
 class GameTagController;
 class GamesViewCategoryContainer;
 class HowToPlayViewController;
+class QAuthManager;
 class NotificationPrefabController;
 class PersonalizationDropdownController;
 class PersonalizationQuestionController;
@@ -435,6 +438,11 @@ private:
     // The image made transparent and shown, faded in over 2 s, then hidden with the panel.
     void showConfirmation(engine::Image* image, engine::GameObject* panel);
     // 2 s after a change succeeded: the objects hidden at once, then the event.
+    // Re-authenticates with the account's e-mail and the password, then runs the change;
+    // each failure shows its line on the panel's message line. True once the change completed.
+    engine::Task<bool> reauthenticatedChange(std::string password,
+                                             std::function<engine::Task<QAuthChangeResult>(QAuthManager&)> change,
+                                             engine::Ref<engine::Image> box, engine::Ref<engine::Text> line);
     void closeAfterChange(std::vector<engine::Ref<engine::GameObject>> objects, eFireAccountSettingsEventType event);
 
     engine::Routine buildFromFirstSnapshot();

@@ -323,40 +323,52 @@ Task<void> QUIManager::changeUsername() {
                      eFireAccountSettingsEventType::ACCOUNT_SETTINGS_SAVE_USERNAME);
 }
 
-Task<void> QUIManager::changeEmail() {
+Task<bool> QUIManager::reauthenticatedChange(std::string password,
+                                             std::function<Task<QAuthChangeResult>(QAuthManager&)> change, Ref<Image> box,
+                                             Ref<Text> line) {
     Ref<QUIManager> self(this);
-    setActive(objectOf(changeMailDialogContainer.get()), false);
-    std::string password = textOf(changeMailPanelCurrentPasswordInputText);
-    clear(changeMailPanelCurrentPasswordInputText);
-    const std::string newEmail = textOf(changeMailPanelChangeEmailInputText);
     QAuthManager* auth = QManagers::QAUTH.get();
     bool reauthenticated = false;
     if (auth) {
         const std::string email = auth->currentUser ? auth->currentUser->email : std::string();
         auto call = QAuthAwait::settled(auth->reAuthUser(email, std::move(password)));
         const Task<bool>& done = co_await call;
-        if (!self) co_return;
+        if (!self) co_return false;
         reauthenticated = done.isSucceeded() && done.result();
     }
     auth = QManagers::QAUTH.get();
     if (!reauthenticated || !auth) {
         Log::error("reauth failed");
-        showSettingsDialog(changeMailDialogContainer.get(), changeMailDialogText.get(), kWrongPassword, false);
-        co_return;
+        showSettingsDialog(box.get(), line.get(), kWrongPassword, false);
+        co_return false;
     }
-    auto change = QAuthAwait::settled(auth->updateEmail(newEmail));
-    const Task<QAuthChangeResult>& changeDone = co_await change;
-    if (!self) co_return;
+    auto changing = QAuthAwait::settled(change(*auth));
+    const Task<QAuthChangeResult>& changeDone = co_await changing;
+    if (!self) co_return false;
     const QAuthChangeResult result = changeOutcome(changeDone);
     if (result.status == QAuthChangeResult::Status::Failed) {
-        showSettingsDialog(changeMailDialogContainer.get(), changeMailDialogText.get(), "Error: " + result.message(), false);
-        co_return;
+        showSettingsDialog(box.get(), line.get(), "Error: " + result.message(), false);
+        co_return false;
     }
     if (result.status == QAuthChangeResult::Status::Cancelled) {
-        // The address did not change: nothing is written.
-        showSettingsDialog(changeMailDialogContainer.get(), changeMailDialogText.get(), kSomethingWentWrong, false);
-        co_return;
+        // Nothing changed: nothing is written.
+        showSettingsDialog(box.get(), line.get(), kSomethingWentWrong, false);
+        co_return false;
     }
+    co_return true;
+}
+
+Task<void> QUIManager::changeEmail() {
+    Ref<QUIManager> self(this);
+    setActive(objectOf(changeMailDialogContainer.get()), false);
+    std::string password = textOf(changeMailPanelCurrentPasswordInputText);
+    clear(changeMailPanelCurrentPasswordInputText);
+    const std::string newEmail = textOf(changeMailPanelChangeEmailInputText);
+    auto flow = QAuthAwait::settled(reauthenticatedChange(
+        std::move(password), [newEmail](QAuthManager& auth) { return auth.updateEmail(newEmail); }, changeMailDialogContainer,
+        changeMailDialogText));
+    const Task<bool>& done = co_await flow;
+    if (!self || !done.isSucceeded() || !done.result()) co_return;
     showSettingsDialog(changeMailDialogContainer.get(), changeMailDialogText.get(), "Mail successfully changed.", true);
     if (QRealtimeDBManager* rdb = QManagers::QRDB.get()) rdb->updateEmail(newEmail);
     clear(changeMailPanelChangeEmailInputText);
@@ -379,33 +391,11 @@ Task<void> QUIManager::changePassword() {
         setActive(warning, true);
         co_return;
     }
-    QAuthManager* auth = QManagers::QAUTH.get();
-    bool reauthenticated = false;
-    if (auth) {
-        const std::string email = auth->currentUser ? auth->currentUser->email : std::string();
-        auto call = QAuthAwait::settled(auth->reAuthUser(email, std::move(current)));
-        const Task<bool>& done = co_await call;
-        if (!self) co_return;
-        reauthenticated = done.isSucceeded() && done.result();
-    }
-    auth = QManagers::QAUTH.get();
-    if (!reauthenticated || !auth) {
-        Log::error("reauth failed");
-        showSettingsDialog(changePasswordDialogContainer.get(), changePasswordDialogText.get(), kWrongPassword, false);
-        co_return;
-    }
-    auto change = QAuthAwait::settled(auth->updatePassword(std::move(next)));
-    const Task<QAuthChangeResult>& changeDone = co_await change;
-    if (!self) co_return;
-    const QAuthChangeResult result = changeOutcome(changeDone);
-    if (result.status == QAuthChangeResult::Status::Failed) {
-        showSettingsDialog(changePasswordDialogContainer.get(), changePasswordDialogText.get(), "Error: " + result.message(), false);
-        co_return;
-    }
-    if (result.status == QAuthChangeResult::Status::Cancelled) {
-        showSettingsDialog(changePasswordDialogContainer.get(), changePasswordDialogText.get(), kSomethingWentWrong, false);
-        co_return;
-    }
+    auto flow = QAuthAwait::settled(reauthenticatedChange(
+        std::move(current), [next = std::move(next)](QAuthManager& auth) { return auth.updatePassword(next); },
+        changePasswordDialogContainer, changePasswordDialogText));
+    const Task<bool>& done = co_await flow;
+    if (!self || !done.isSucceeded() || !done.result()) co_return;
     showSettingsDialog(changePasswordDialogContainer.get(), changePasswordDialogText.get(), "Password successfully changed.", true);
     closeAfterChange({Ref<GameObject>(objectOf(changePasswordPanelPasswordDoesntMatchWarningText.get())),
                       Ref<GameObject>(objectOf(changePasswordDialogContainer.get())), changePasswordPanel, accountSettingsPanel},
