@@ -22,8 +22,8 @@ SpritePtr bell(bool withDot, const char* name) {
     Painter p(*t);
     paintBell(p, n, P::ink);
     if (withDot) {
-        p.circle({n * 0.76f, n * 0.24f}, n * 0.17f, P::white);
-        p.circle({n * 0.76f, n * 0.24f}, n * 0.13f, P::danger);
+        p.circle({n * 0.74f, n * 0.27f}, n * 0.23f, P::white);
+        p.circle({n * 0.74f, n * 0.27f}, n * 0.17f, P::danger);
     }
     return Sprite::create(t, name);
 }
