@@ -5,6 +5,7 @@
 #include "shell/onboarding/PersonalizationDropdownController.h"
 #include "shell/onboarding/PersonalizationQuestionController.h"
 #include "shell/onboarding/QOnboardingManager.h"
+#include "shell/progress/QStreakManager.h"
 #include "shell/settings/QSettingsArt.h"
 #include "shell/settings/QSettingsBuildKit.h"
 #include "shell/ui/QShellSceneBuilder.h"
@@ -51,6 +52,9 @@ void QShellSceneBuilder::buildTrainingSettingsPanel(QUIManager& m, GameObject* s
     PersonalizationDropdownController* goal =
         PersonalizationControls::dropdownQuestion(p, "DailyGoalDropdown", goals, "Select", SL::trainingDropdownSize);
     atTopLeft(RectTransform::of(goal->gameObject()), right, SL::trainingDropdownTop, SL::trainingDropdownSize);
+    // Until a stored goal fills it (a new user's node may come after the first snapshot), it
+    // shows the goal a user without one plays to.
+    if (Dropdown* d = goal->dd.get()) d->selectOption(std::to_string(QStreakManager::kDefaultTarget));
     m.numberOfGamesTargetDropdown = goal;
 
     caption(p, "InterestsCaption", "Interests", L::sideMargin, SL::interestsCaptionTop);

@@ -42,10 +42,13 @@ void showTwoDigits(Text* label, int value) {
 
 void QUIManager::controlReminderUI() {
     if (reminderFilled_) return;
-    reminderFilled_ = true;
     QRealtimeDBManager* rdb = QManagers::QRDB.get();
-    if (rdb) rdb->OnSnapshotReady.remove(reminderFillHandle_);
     if (!rdb) return;
+    // A new user's first snapshot can come before the node is written: the fill waits for
+    // the node, so that the answers given in the onboarding show.
+    if (!rdb->GetCurrentSnapshot().exists()) return;
+    reminderFilled_ = true;
+    rdb->OnSnapshotReady.remove(reminderFillHandle_);
     const std::array<bool, 7> days = rdb->retrieveReminderDays();
     for (size_t i = 0; i < days.size() && i < reminderDaySelectorArray.size(); ++i)
         if (ReminderDaySelectorButtonController* day = reminderDaySelectorArray[i].get()) day->setAsSelected(days[i]);
