@@ -1,5 +1,5 @@
 // The Home view's own sections, below its account panels: today's recommended games, the
-// suggested workout, the button to the Lab and the shortcut to the reminders.
+// suggested workout, the shortcut to the reminders and the button to the Lab.
 #include <string>
 
 #include "engine/render/SpriteFactory.h"
@@ -72,11 +72,11 @@ void QShellSceneBuilder::buildHomeView(QUIManager& m, GameObject* content) {
     m.suggestedWorkoutController = buildWorkoutCard(suggestion->gameObject(), "SuggestedWorkoutCard", icon);
     m.suggestedWorkoutParent = suggestion->gameObject();
 
-    // The way to the Lab, and the shortcut to the reminders.
-    Button* lab = shortcutCard(content, "HomeLabButton", "star", P::primary, "Your progress",
-                               "See your statistics, skills and badges in the Lab.");
-    bind(lab, &m, [](QUIManager& ui) { ui.HomeViewGoToLabButtonClicked(); });
+    // The shortcut to the reminders, then the way to the Lab (the Lab's own shortcuts follow).
     Button* reminder = shortcutCard(content, "HomeReminderButton", "bell", P::warning, "Set a reminder",
                                     "Pick the days and the time to train, and we will remind you.");
     bind(reminder, &m, [](QUIManager& ui) { ui.OnReminderScrollClicked(); });
+    Button* lab = shortcutCard(content, "HomeLabButton", "star", P::primary, "Your progress",
+                               "See your statistics, skills and badges in the Lab.");
+    bind(lab, &m, [](QUIManager& ui) { ui.HomeViewGoToLabButtonClicked(); });
 }

@@ -296,7 +296,12 @@ TEST_F(ShellSettingsTest, SavingTrainingSettings) {
 TEST_F(ShellSettingsTest, ShortcutsOpenTheirPanelOnTheSettingsTab) {
     ASSERT_TRUE(startSignedIn());
     QUIManager* m = ui();
-    m->OnReminderScrollClicked();
+    // The Home view's reminder card.
+    m->onHomeButtonClicked();
+    advance(1.5);
+    GameObject* reminderCard = object("HomeReminderButton");
+    ASSERT_NE(reminderCard, nullptr);
+    reminderCard->getComponent<Button>()->onClick.raise();
     advance(0.6);
     EXPECT_EQ(m->tabMenuLastState, eTabMenu::Settings);
     EXPECT_TRUE(shown(m->reminderPanel));
@@ -305,8 +310,12 @@ TEST_F(ShellSettingsTest, ShortcutsOpenTheirPanelOnTheSettingsTab) {
     advance(0.6);
     EXPECT_FALSE(shown(m->reminderPanel));
     EXPECT_TRUE(shown(m->trainingSettingsPanel));
-    m->OnSignUpScrollClicked();
+    // The Home view's guest card.
+    m->onHomeButtonClicked();
+    advance(1.5);
+    ASSERT_TRUE(tapObject("AnonymousWelcome"));
     advance(0.6);
+    EXPECT_EQ(m->tabMenuLastState, eTabMenu::Settings);
     EXPECT_FALSE(shown(m->trainingSettingsPanel));
     EXPECT_TRUE(signInPanelShown());
 }
