@@ -77,8 +77,15 @@ void openLab(QUIManager& ui, engine::Ref<engine::GameObject> QLabManager::*secti
         if (ReportSelectorController* r = lab->reportSelectors[static_cast<size_t>(report)].get()) r->OnReportSelected();
 }
 
-const std::array<NamedView, 25>& views() {
-    static const std::array<NamedView, 25> table{{
+// The Settings tab with one of its panels open.
+void openSettingsPanel(QUIManager& ui, GameObject* panel) {
+    ui.onSettingsButtonClicked();
+    ui.gotoSettingsMainView();
+    ui.setStateOfViewParent(panel, true, true);
+}
+
+const std::array<NamedView, 29>& views() {
+    static const std::array<NamedView, 29> table{{
         {"home", Id::None, [](QUIManager& ui, const Target&) { ui.onHomeButtonClicked(); }},
         {"games", Id::None, [](QUIManager& ui, const Target&) { ui.onGamesButtonClicked(); }},
         {"workouts", Id::None, [](QUIManager& ui, const Target&) { ui.onWorkoutsButtonClicked(); }},
@@ -93,6 +100,16 @@ const std::array<NamedView, 25>& views() {
         {"workout", Id::Workout, [](QUIManager& ui, const Target& t) { ui.activateWorkoutLandingViewModel(*t.workout); }},
         {"workout-info", Id::Workout, [](QUIManager& ui, const Target& t) { ui.activateWorkoutInfoViewModel(*t.workout); }},
         {"offline", Id::None, [](QUIManager& ui, const Target&) { ui.ControlOfflinePanel(true); }},
+        // The settings' panels (account settings opens as for a member, whatever the user).
+        {"settings:account", Id::None,
+         [](QUIManager& ui, const Target&) {
+             openSettingsPanel(ui, ui.accountSettingsPanel.get());
+             ui.fillAccountSettingsTexts();
+         }},
+        {"settings:training", Id::None, [](QUIManager& ui, const Target&) { openSettingsPanel(ui, ui.trainingSettingsPanel.get()); }},
+        {"reminders", Id::None, [](QUIManager& ui, const Target&) { openSettingsPanel(ui, ui.reminderPanel.get()); }},
+        {"notifications", Id::None,
+         [](QUIManager& ui, const Target&) { ui.setStateOfViewParent(ui.notificationPanel.get(), true, true); }},
         // The onboarding's views (no step flag is set by opening them).
         {"welcome", Id::None, [](QUIManager&, const Target&) { withOnboarding([](QOnboardingManager& m) { m.showWelcomeView(); }); }},
         {"questions", Id::None, [](QUIManager&, const Target&) { openQuestion(0); }},

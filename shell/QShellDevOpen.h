@@ -6,7 +6,8 @@
 //
 // Views: home, games, workouts, lab, settings (the tabs), game-info:ID and how-to-play:ID
 // (ID a game id), workout:ID (the landing view) and workout-info:ID (ID a workoutID),
-// offline, the onboarding's: welcome, questions (the first panel), question:N (panel N,
+// offline, settings:account, settings:training, reminders, notifications, the
+// onboarding's: welcome, questions (the first panel), question:N (panel N,
 // 0 to 3), calibration (the intro), calibration-info, plan-loading (from its start, with the
 // results of a middling player) and suggestion (its end: the suggested workout), and the
 // Lab's sections lab:activity, lab:performance, lab:games, lab:badges and its reports

@@ -164,6 +164,8 @@ public:
     engine::Task<bool> resetCognitiveLengthDict();
 
     // ---- notifications, reminders, calibration ----
+    // The stored notifications kept: the newest ones.
+    static constexpr size_t kMaxNotifications = 10;
     engine::Task<void> saveReceivedNotificationAsync(NotificationModel notificationModel);
     std::map<std::string, NotificationModel> retrieveAllReceivedNotifications() const;
     engine::Task<void> setNotificationAsReadAsync(std::string notificationID);

@@ -12,12 +12,6 @@ using services::DataSnapshot;
 using QRdbInternal::gone;
 using QRdbInternal::decimal;
 
-namespace {
-
-constexpr size_t kMaxNotifications = 10;
-
-}  // namespace
-
 // ---- notifications ----
 
 Task<void> QRealtimeDBManager::saveReceivedNotificationAsync(NotificationModel notificationModel) {

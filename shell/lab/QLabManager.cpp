@@ -264,16 +264,15 @@ void QLabManager::onChangeActivityStat(int32_t index) {
 // ---- activity statistics: the buttons ----
 
 void QLabManager::onActivityStatsSetReminderButtonClicked() {
-    // The reminder panel joins the Settings tab with the settings; until then the tab opens.
-    if (QUIManager* ui = QManagers::QUIM.get()) ui->handleTabMenuClick(eTabMenu::Settings);
+    // The reminder panel, on the Settings tab.
+    if (QUIManager* ui = QManagers::QUIM.get()) ui->openSettingsPanel(ui->reminderPanel.get());
     if (QEventManager* events = QManagers::QEVM.get())
         events->FireActivityStatsViewEvent(eFireActivityStatsBaseEventType::ACTIVITY_STATS_SET_REMINDER);
 }
 
 void QLabManager::onActivityStatsEditGoalButtonClicked() {
-    // The training settings panel joins the Settings tab with the settings; until then the
-    // tab opens.
-    if (QUIManager* ui = QManagers::QUIM.get()) ui->handleTabMenuClick(eTabMenu::Settings);
+    // The training settings panel, on the Settings tab.
+    if (QUIManager* ui = QManagers::QUIM.get()) ui->openSettingsPanel(ui->trainingSettingsPanel.get());
     if (QEventManager* events = QManagers::QEVM.get())
         events->FireActivityStatsViewEvent(eFireActivityStatsBaseEventType::ACTIVITY_STATS_EDIT_GOAL_INTEREST);
 }

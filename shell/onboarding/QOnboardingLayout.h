@@ -73,8 +73,7 @@ struct QOnboardingLayout {
     static constexpr Vec2 suggestionCardSize{980, 740};
     static constexpr Vec2 suggestionPictureSize{640, 400};
 
-    // ---- training settings (the settings view's panel) ----
-    static constexpr float trainingRowTop = 300;
+    // ---- a dropdown question (the settings' training panel sizes its own) ----
     static constexpr Vec2 dropdownSize{960, 120};
 
     // ---- fit test ----

@@ -280,8 +280,8 @@ void QStreakManager::onExpandButtonClicked() {
 }
 
 void QStreakManager::editGoalButtonClicked() {
-    // The daily goal is set in the Settings tab.
-    if (QUIManager* ui = QManagers::QUIM.get()) ui->handleTabMenuClick(eTabMenu::Settings);
+    // The daily goal is set in the training settings, on the Settings tab.
+    if (QUIManager* ui = QManagers::QUIM.get()) ui->openSettingsPanel(ui->trainingSettingsPanel.get());
     if (QEventManager* events = QManagers::QEVM.get()) events->FireHomeViewEvent(eFireHomeViewEvent::HOME_EDIT_GOAL);
 }
 

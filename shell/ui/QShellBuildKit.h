@@ -118,6 +118,13 @@ inline Image* dialog(GameObject* parent, const std::string& name, float height, 
     return c;
 }
 
+// A view's back button at its top-left corner.
+inline Button* backButton(GameObject* view, const std::string& name) {
+    Button* back = button(view, name, "Back", L::backButtonSize, P::button, P::ink, 38);
+    atTopLeft(back->rectTransform(), 40, L::backButtonTop, L::backButtonSize);
+    return back;
+}
+
 // A view's title and the line below it.
 inline void header(GameObject* view, const std::string& title, const std::string& subtitle) {
     Text* t = label(view, "Title", title, L::headerSize, P::ink);

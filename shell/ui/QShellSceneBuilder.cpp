@@ -13,6 +13,7 @@
 #include "shell/progress/QProgressBuilder.h"
 #include "shell/onboarding/QOnboardingBuilder.h"
 #include "shell/progress/QWorkoutManager.h"
+#include "shell/settings/QSettingsSceneBuilder.h"
 #include "shell/ui/QShellArt.h"
 #include "shell/ui/QShellBuildKit.h"
 #include "shell/ui/QShellWiring.h"
@@ -98,6 +99,7 @@ QUIManager* QShellSceneBuilder::build(Scene& scene) {
     GameObject* homeContent = homeList && homeList->content ? homeList->content->gameObject() : nullptr;
     if (homeContent) buildHomeView(*m, homeContent);
     buildTrainingSettingsPanel(*m, viewOf(eTabMenu::Settings));
+    QSettingsSceneBuilder::buildPanels(*m, viewOf(eTabMenu::Settings));
 
     // The workout views lie under the game info and how-to-play views, which a workout
     // step opens over them.
@@ -109,6 +111,10 @@ QUIManager* QShellSceneBuilder::build(Scene& scene) {
     buildSurvey(*m, root);
     buildOfflinePanel(*m, root);
     buildStreakReportContainer(*m, root);
+    // The notification list lies over the views; the Home and Settings views' bells open it.
+    QSettingsSceneBuilder::buildNotificationPanel(*m, root, templates->gameObject());
+    QSettingsSceneBuilder::buildNotificationBell(*m, viewOf(eTabMenu::Home), "HomeNotificationButton");
+    QSettingsSceneBuilder::buildNotificationBell(*m, viewOf(eTabMenu::Settings), "SettingsNotificationButton");
     // The daily goal's streak bar heads the Home view's list; the badge pop-up lies over
     // every view.
     const QProgressBuilder::Handles progress = QProgressBuilder::build(homeContent, root, templates->gameObject());
@@ -191,21 +197,20 @@ void QShellSceneBuilder::buildTabViews(QUIManager& m, GameObject* parent) {
         RectTransform* content = nullptr;
         ScrollRect* list = verticalList(view->gameObject(), "List", L::contentTop, 30, &content);
         switch (spec.tab) {
-            case eTabMenu::Home:
+            case eTabMenu::Home: {
                 m.MainUIScrollRectsList.emplace_back(list);
-                m.anonymousPanelParents.emplace_back(accountCard(content->gameObject(), "AnonymousWelcome", "Playing as a guest",
-                                                                 "Your progress is kept with this guest account on this device.",
-                                                                 P::secondary, "lock"));
+                // The guest's card leads to the sign-up.
+                GameObject* guest = accountCard(content->gameObject(), "AnonymousWelcome", "Playing as a guest",
+                                                "Tap to sign up and keep your progress safe on every device.", P::secondary, "lock");
+                auto* signUp = guest->addComponent<Button>();
+                signUp->targetGraphic = Ref<Graphic>(guest->getComponent<Image>());
+                bind(signUp, &m, [](QUIManager& ui) { ui.OnSignUpScrollClicked(); });
+                m.anonymousPanelParents.emplace_back(guest);
                 m.memberPanelParents.emplace_back(accountCard(content->gameObject(), "MemberWelcome", "Welcome back",
                                                               "Your progress is saved to your account.", P::success, "check"));
                 break;
-            case eTabMenu::Settings:
-                m.anonymousPanelParents.emplace_back(accountCard(content->gameObject(), "AnonymousAccount", "Guest account",
-                                                                 "An account keeps your progress safe on every device.",
-                                                                 P::secondary, "lock"));
-                m.memberPanelParents.emplace_back(accountCard(content->gameObject(), "MemberAccount", "Your account",
-                                                              "You are signed in; your progress is saved.", P::success, "check"));
-                break;
+            }
+            case eTabMenu::Settings: QSettingsSceneBuilder::buildList(m, content->gameObject()); break;
             case eTabMenu::Games:
             case eTabMenu::Workouts:
             case eTabMenu::Lab: break;

@@ -17,12 +17,6 @@ using namespace QShellBuildKit;
 
 namespace {
 
-Button* backButton(GameObject* view, const std::string& name) {
-    Button* back = button(view, name, "Back", L::backButtonSize, P::button, P::ink, 38);
-    atTopLeft(back->rectTransform(), 40, L::backButtonTop, L::backButtonSize);
-    return back;
-}
-
 // A score card: a caption above a value.
 void statCard(GameObject* parent, const std::string& name, float x, const std::string& caption, Ref<Text>& captionOut,
               Ref<Text>& valueOut) {

@@ -1,5 +1,5 @@
 // The Home view's own sections, below its account panels: today's recommended games, the
-// suggested workout and the button to the Lab.
+// suggested workout, the shortcut to the reminders and the button to the Lab.
 #include <string>
 
 #include "engine/render/SpriteFactory.h"
@@ -27,6 +27,29 @@ RectTransform* section(GameObject* list, const std::string& name, const std::str
     return s;
 }
 
+// A card of the list that is a button: an icon on a disc, a heading, a line and a chevron.
+Button* shortcutCard(GameObject* list, const std::string& name, const std::string& icon, Color accent, const std::string& title,
+                     const std::string& text) {
+    Image* c = card(list, name, {1000, L::labCardHeight});
+    auto* b = c->gameObject()->addComponent<Button>();
+    b->targetGraphic = Ref<Graphic>(c);
+    Image* mark = UI::image(c->gameObject(), "Mark", accent, SpriteFactory::circle(112), {112, 112});
+    engine::UI::place(mark->rectTransform(), {0, 0.5f}, {0, 0.5f}, {40, 0}, {112, 112}, {0, 0.5f});
+    mark->raycastTarget = false;
+    Image* glyph = UI::image(mark->gameObject(), "Icon", P::white, SpriteFactory::icon(icon, 96), {64, 64});
+    glyph->raycastTarget = false;
+    Text* heading = label(c->gameObject(), "Heading", title, 44, P::ink);
+    atTopLeft(heading->rectTransform(), 190, 40, {680, 64});
+    heading->setBold(true);
+    Text* body = fittedLabel(c->gameObject(), "Body", text, 32, 24, P::muted, TextAnchor::UpperLeft, {680, 84});
+    atTopLeft(body->rectTransform(), 190, 108, {680, 84});
+    body->setWrap(true);
+    Image* chevron = UI::image(c->gameObject(), "Chevron", P::faint, SpriteFactory::icon("chevron", 96), {56, 56});
+    engine::UI::place(chevron->rectTransform(), {1, 0.5f}, {1, 0.5f}, {-36, 0}, {56, 56}, {1, 0.5f});
+    chevron->raycastTarget = false;
+    return b;
+}
+
 } // namespace
 
 void QShellSceneBuilder::buildHomeView(QUIManager& m, GameObject* content) {
@@ -49,23 +72,11 @@ void QShellSceneBuilder::buildHomeView(QUIManager& m, GameObject* content) {
     m.suggestedWorkoutController = buildWorkoutCard(suggestion->gameObject(), "SuggestedWorkoutCard", icon);
     m.suggestedWorkoutParent = suggestion->gameObject();
 
-    // The way to the Lab.
-    Image* lab = card(content, "HomeLabButton", {1000, L::labCardHeight});
-    auto* b = lab->gameObject()->addComponent<Button>();
-    b->targetGraphic = Ref<Graphic>(lab);
-    Image* mark = UI::image(lab->gameObject(), "Mark", P::primary, SpriteFactory::circle(112), {112, 112});
-    engine::UI::place(mark->rectTransform(), {0, 0.5f}, {0, 0.5f}, {40, 0}, {112, 112}, {0, 0.5f});
-    mark->raycastTarget = false;
-    Image* glyph = UI::image(mark->gameObject(), "Icon", P::white, SpriteFactory::icon("star", 96), {64, 64});
-    glyph->raycastTarget = false;
-    Text* heading = label(lab->gameObject(), "Heading", "Your progress", 44, P::ink);
-    atTopLeft(heading->rectTransform(), 190, 40, {680, 64});
-    heading->setBold(true);
-    Text* body = fittedLabel(lab->gameObject(), "Body", "See your statistics, skills and badges in the Lab.", 32, 24, P::muted,
-                             TextAnchor::UpperLeft, {680, 84});
-    atTopLeft(body->rectTransform(), 190, 108, {680, 84});
-    Image* chevron = UI::image(lab->gameObject(), "Chevron", P::faint, SpriteFactory::icon("chevron", 96), {56, 56});
-    engine::UI::place(chevron->rectTransform(), {1, 0.5f}, {1, 0.5f}, {-36, 0}, {56, 56}, {1, 0.5f});
-    chevron->raycastTarget = false;
-    bind(b, &m, [](QUIManager& ui) { ui.HomeViewGoToLabButtonClicked(); });
+    // The shortcut to the reminders, then the way to the Lab (the Lab's own shortcuts follow).
+    Button* reminder = shortcutCard(content, "HomeReminderButton", "bell", P::warning, "Set a reminder",
+                                    "Pick the days and the time to train, and we will remind you.");
+    bind(reminder, &m, [](QUIManager& ui) { ui.OnReminderScrollClicked(); });
+    Button* lab = shortcutCard(content, "HomeLabButton", "star", P::primary, "Your progress",
+                               "See your statistics, skills and badges in the Lab.");
+    bind(lab, &m, [](QUIManager& ui) { ui.HomeViewGoToLabButtonClicked(); });
 }

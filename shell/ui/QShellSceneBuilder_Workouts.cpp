@@ -62,12 +62,6 @@ Text* sectionTitle(GameObject* parent, const std::string& name, const std::strin
     return t;
 }
 
-Button* backButton(GameObject* view, const std::string& name) {
-    Button* back = button(view, name, "Back", L::backButtonSize, P::button, P::ink, 38);
-    atTopLeft(back->rectTransform(), 40, L::backButtonTop, L::backButtonSize);
-    return back;
-}
-
 } // namespace
 
 WorkoutSelectorController* QShellSceneBuilder::buildWorkoutCard(GameObject* parent, const std::string& name, GameObject* iconPrefab) {

@@ -78,12 +78,13 @@ void QUIManager::start() {
     // 4. The game covers are loaded once; the workouts' pictures are drawn.
     GetAddressableIcons();
     makeWorkoutPictures();
-    // 5. Snapshot handlers, in this order: the first-snapshot build (then the reminder
-    //    settings and the notification list).
+    // 5. Snapshot handlers, in this order: the first-snapshot build, the reminder settings
+    //    and the notification list.
     registerSnapshotHandlers();
-    // 6. Sign-in handlers, in this order: the panel groups (then the settings' name initial).
+    // 6. Sign-in handlers, in this order: the panel groups, the settings' name initial.
     registerUserLoggedHandlers();
-    // 7. The settings view's buttons join here.
+    // 7. The settings view's buttons.
+    registerEventsOfSettingsViewButtons();
 }
 
 void QUIManager::registerGameOverReturns() {
@@ -109,6 +110,9 @@ void QUIManager::registerSnapshotHandlers() {
     }
     Ref<QUIManager> self(this);
     snapshotBuildHandle_ = rdb->OnSnapshotReady.add(this, [self] { self.with([](QUIManager& m) { m.generateGameViewSelectors(); }); });
+    reminderFillHandle_ = rdb->OnSnapshotReady.add(this, [self] { self.with([](QUIManager& m) { m.controlReminderUI(); }); });
+    notificationFillHandle_ = rdb->OnSnapshotReady.add(this, [self] { self.with([](QUIManager& m) { m.updateNotificationPanel(); }); });
+    rdb->OnNotificationPanelUpdate.add(this, [self] { self.with([](QUIManager& m) { m.updateNotificationPanel(); }); });
     rdb->OnSnapshotReady.add(this, [self] { self.with([](QUIManager& m) { ++m.snapshotCount_; }); });
     rdb->OnControlOfflinePanel.add(this, [self](bool on) { self.with([on](QUIManager& m) { m.ControlOfflinePanel(on); }); });
     rdb->OnWorkoutLastPlayedStateChanged.add(this, [self] { self.with([](QUIManager& m) { m.setWorkoutLastPlayedState(); }); });
@@ -117,6 +121,7 @@ void QUIManager::registerSnapshotHandlers() {
 void QUIManager::registerUserLoggedHandlers() {
     Ref<QUIManager> self(this);
     QAuthManager::OnUserLogged.add(this, [self] { self.with([](QUIManager& m) { m.controlUIPanels(); }); });
+    QAuthManager::OnUserLogged.add(this, [self] { self.with([](QUIManager& m) { m.setSettingsOptionsNameInitialTexts(); }); });
 }
 
 // ---- view parents, the main menu and panels ----

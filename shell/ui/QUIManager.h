@@ -15,16 +15,22 @@
 // _Workouts (the Workouts tab, workout cards, landing and info views, the return into a
 // running workout), _TopBar (in-game top bar, exit, survey, the return home from the
 // game-over view), _Offline (offline panel, offline games, the streak report's close),
-// _Lab (the Lab tab's button and the Home view's shortcuts into the Lab).
+// _Lab (the Lab tab's button and the Home view's shortcuts into the Lab), _Settings (the
+// settings list, its panels, account changes, training settings, the name initial),
+// _Reminders (the reminder panel and its save), _Notifications (the in-app notification list
+// and the bells of its open buttons).
 // The workout run itself is QWorkoutManager's (shell/progress).
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cloud/auth/IAuthShell.h"
+#include "cloud/auth/QAuthChangeResult.h"
 #include "core/kit/KitDateTime.h"
+#include "core/models/AnalyticsEnums.h"
 #include "core/models/GameModel.h"
 #include "core/models/WorkoutModel.h"
 #include "core/models/eGameCategoryFilterType.h"
@@ -39,6 +45,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -53,7 +60,12 @@ class GameSelectorController;
 class GameTagController;
 class GamesViewCategoryContainer;
 class HowToPlayViewController;
+class QAuthManager;
+class NotificationPrefabController;
 class PersonalizationDropdownController;
+class PersonalizationQuestionController;
+class ReminderDaySelectorButtonController;
+class SoundToggleController;
 class TabButon;
 class WorkoutCategoryFilterButton;
 class WorkoutInfoViewIncludedGameController;
@@ -169,10 +181,64 @@ public:
     R<engine::Text> streakReportText;
     R<engine::Image> streakReportContinueButtonImage;
 
-    // ---- settings: the training settings panel (its age dropdown's options are the age
-    //      question's answers, in order; the onboarding reads the age group from it) ----
-    R<engine::GameObject> trainingSettingsPanel;
-    R<PersonalizationDropdownController> ageDropdown;
+    // ---- settings view: the list's panels (closed together by gotoSettingsMainView) ----
+    Refs<engine::GameObject> settingsPanelParents;
+    Refs<engine::Text> settingsOptionsNameInitialText;  // labels of the user's initial
+    R<engine::GameObject> accountSettingsPanel, trainingSettingsPanel, reminderPanel, scienceOfQuorvelPanel, aboutUsPanel;
+    R<engine::Button> accountSettingsGoBackButton, trainingSettingsGoBackButton, reminderGoBackButton,
+        scienceOfQuorvelGoBackButton, aboutUsGoBackButton;
+    // The list's entries (bound by registerEventsOfSettingsViewButtons).
+    R<engine::Button> accountSettingsButton, trainingSettingsButton, reminderSettingsButton, scienceOfQuorvelButton,
+        aboutUsButton, inviteFriendsButton, rateUsButton, signOutButton, signUpButton;
+    R<SoundToggleController> settingsSoundToggleController;  // the sound switch (the audio manager's)
+    R<engine::Text> settingsVersionText;                      // the social manager's version label
+
+    // ---- account settings ----
+    R<engine::Text> accountSettingsChangeNameText, accountSettingsChangeEmailText;
+    R<engine::Button> changeNameButton, changeEmailButton, changePasswordButton, deleteAccountButton;
+    R<engine::GameObject> changeNamePanel, changeEmailPanel, changePasswordPanel, deleteAccountPanel;
+    R<engine::InputField> changeNamePanelChangeNameInputText;
+    R<engine::Text> changeNamePanelChangeNamePlaceholderText;
+    R<engine::InputField> changeMailPanelCurrentPasswordInputText, changeMailPanelChangeEmailInputText;
+    R<engine::Text> changeMailPanelChangeEmailPlaceholderText;
+    // Current password, new password, the new password again.
+    R<engine::InputField> changePasswordPanelChangePasswordInputText0, changePasswordPanelChangePasswordInputText1,
+        changePasswordPanelChangePasswordInputText2;
+    R<engine::Text> changePasswordPanelPasswordDoesntMatchWarningText;
+    R<engine::Button> changeNameSubmitButton, changeEmailSubmitButton, changePasswordSubmitButton;
+    R<engine::Button> changeNameGoBackButton, changeEmailGoBackButton, changePasswordGoBackButton, deleteAccountGoBackButton,
+        deleteAccountDeleteButton;
+    // Message lines: a box (its colour from dialogColors) with its label.
+    R<engine::Image> changeNameDialogContainer, changeMailDialogContainer, changePasswordDialogContainer, deleteAccountDialogContainer;
+    R<engine::Text> changeNameDialogText, changeMailDialogText, changePasswordDialogText, deleteAccountDialogText;
+
+    // ---- training settings (the age dropdown's options are the age question's answers, in
+    //      order, and the onboarding reads the age group from it; the daily goal's options
+    //      are whole numbers; the interests are the skills question's answers) ----
+    R<PersonalizationDropdownController> ageDropdown, numberOfGamesTargetDropdown;
+    R<PersonalizationQuestionController> interestsController;
+    R<engine::Button> trainingSaveButton;
+    R<engine::Image> trainingSettingsConfirmationImage;
+
+    // ---- reminders (weekday numbers: Sunday 0 to Saturday 6) ----
+    int32_t reminderHour = 12;
+    int32_t reminderMinute = 0;
+    R<engine::Text> reminderHourText, reminderMinuteText;
+    R<engine::Button> reminderHourButton, reminderMinuteButton, reminderSaveButton;
+    Refs<ReminderDaySelectorButtonController> reminderDaySelectorArray;  // index = weekday
+    R<engine::Image> reminderConfirmationImage;
+
+    // ---- the notification list ----
+    R<engine::GameObject> notificationPanel;
+    Refs<NotificationPrefabController> createdNotificationPrefabs;  // the rows, in display order
+    R<NotificationPrefabController> notificationPrefabInstance;     // row template
+    R<engine::RectTransform> notificationPrefabParent;
+    Refs<engine::Button> notificationOpenButtons;
+    Refs<engine::Image> notificationOpenButtonImages;  // the bells of the buttons that open it
+    // 0: every row read, 1: at least one unread.
+    std::array<engine::SpritePtr, 2> notificationOpenButtonSprites;
+    R<engine::Button> notificationGoBackButton, notificationClearAllButton;
+    R<engine::GameObject> notificationEmptyText;  // shown while the list has no row
 
     // ---- life ----
     QUIManager();
@@ -279,6 +345,66 @@ public:
     // The weekly streak report of a week that ended with `days` goal days (more than 2).
     void showStreakReport(int days);
 
+    // ---- settings view ----
+    // Closes every panel of the settings list at once.
+    void gotoSettingsMainView();
+    // Account settings; for an anonymous user the sign-in panel in linking mode instead.
+    void accountSettingsButtonClicked();
+    // The account settings' name and e-mail labels and the placeholders of their inputs.
+    void fillAccountSettingsTexts();
+    void trainingSettingsButtonClicked();
+    void reminderSettingsButtonClicked();
+    void scienceOfQuorvelButtonClicked();
+    void aboutUsButtonClicked();
+    void inviteFriendsButtonClicked();
+    void inviteFriendsClicked();
+    void rateUsClickedButtonClicked();
+    void rateUsClicked();
+    void signOutButtonClicked();
+    // Home shortcuts: the Settings tab with account settings or the reminder panel.
+    void OnSignUpScrollClicked();
+    void OnReminderScrollClicked();
+    // The streak bar's and the Lab's way to a settings panel: the list closed, the panel
+    // shown, then the Settings tab.
+    void openSettingsPanel(engine::GameObject* panel);
+    // Every initial label shows the first character of the signed-in user's display name
+    // (Q, logged, when there is none).
+    void setSettingsOptionsNameInitialTexts();
+    // The flows of the three change panels' submit buttons and of the deletion panel.
+    engine::Task<void> changeUsername();
+    engine::Task<void> changeEmail();
+    engine::Task<void> changePassword();
+    engine::Task<void> deleteAccount();
+    // Training settings: filled from the stored values (once, at the first snapshot) and saved.
+    void controlTrainingUI();
+    void saveTraining();
+
+    // ---- reminders ----
+    // Fills the panel from the stored days and time, then the training settings.
+    void controlReminderUI();
+    void controlReminderHour();
+    void controlReminderMinute();
+    // The save: the server's now, the day offsets, the stored days and time, then saveReminder.
+    engine::Task<void> calculateReminder();
+    // Schedules a weekly notification per offset (days from the date of `now`, at the chosen
+    // time) and shows the confirmation.
+    void saveReminder(const std::vector<int>& offsets, Kit::KitDateTime::Date now);
+    // The day offset of weekday i from now (weekday w, time H:M) for the chosen time.
+    static int reminderDayOffset(int i, int w, int H, int M, int hour, int minute);
+    // The fire time `offset` days after the date of `now` at hour:minute (calendar days).
+    static Kit::KitDateTime::Date reminderFireTime(Kit::KitDateTime::Date now, int offset, int hour, int minute);
+
+    // ---- the notification list ----
+    void updateNotificationPanel();
+    void controlNotificationOpenButtons();
+    void OnNotificationOpenButtonClicked();
+    void OnNotificationGoBackButtonClicked();
+    // Removes every listed notification; the list is rebuilt once the removals are stored
+    // and the cached node no longer holds them.
+    void OnNotificationClearAllButtonClicked();
+    // The longest title or body a row shows (code points).
+    static constexpr size_t kNotificationTextLimit = 200;
+
     // ---- the account manager's view of the shell ----
     // Whether a start without a stored user shows the sign-in panel: the onboarding is behind
     // the user (its last step, or a member's sign-in from the welcome view).
@@ -303,6 +429,21 @@ private:
     void registerGameOverReturns();
     void registerSnapshotHandlers();
     void registerUserLoggedHandlers();
+    void registerEventsOfSettingsViewButtons();
+    void registerEventsOfAccountSettingsButtons();
+    void bindAccountSettingsButtons();
+    engine::Routine clearAllNotifications(std::vector<std::string> keys, std::vector<engine::Task<void>> removals);
+    // Shows a message line: the box in dialogColors' failure (0) or success (1) colour.
+    void showSettingsDialog(engine::Image* box, engine::Text* label, const std::string& message, bool isPositive);
+    // The image made transparent and shown, faded in over 2 s, then hidden with the panel.
+    void showConfirmation(engine::Image* image, engine::GameObject* panel);
+    // 2 s after a change succeeded: the objects hidden at once, then the event.
+    // Re-authenticates with the account's e-mail and the password, then runs the change;
+    // each failure shows its line on the panel's message line. True once the change completed.
+    engine::Task<bool> reauthenticatedChange(std::string password,
+                                             std::function<engine::Task<QAuthChangeResult>(QAuthManager&)> change,
+                                             engine::Ref<engine::Image> box, engine::Ref<engine::Text> line);
+    void closeAfterChange(std::vector<engine::Ref<engine::GameObject>> objects, eFireAccountSettingsEventType event);
 
     engine::Routine buildFromFirstSnapshot();
     engine::Routine recommendedGames(int dayIndex);
@@ -329,6 +470,13 @@ private:
     engine::EventHandle snapshotBuildHandle_ = 0;
     engine::EventHandle userLoggedHandle_ = 0;
     engine::EventHandle offlineHandle_ = 0;
+    engine::EventHandle reminderFillHandle_ = 0;
+    engine::EventHandle notificationFillHandle_ = 0;
+    engine::EventHandle accountButtonsHandle_ = 0;
+    bool accountButtonsBound_ = false;
+    bool reminderFilled_ = false;
+    bool notificationListFilled_ = false;
+    bool deletionRunning_ = false;
     int firstSnapshotWeekday_ = -1;
     unsigned snapshotCount_ = 0;  // snapshots seen since start
     bool started_ = false;

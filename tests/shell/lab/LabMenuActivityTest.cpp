@@ -255,13 +255,16 @@ TEST_F(LabMenuActivityTest, ThePanelSwitchAndTheActivityButtons) {
     ASSERT_EQ(engine::ShareSheet::history().size(), shared + 1);
     EXPECT_EQ(engine::ShareSheet::history().back().subject, "I highly recommend Quorvel!");
     EXPECT_EQ(analyticsCount("activity_stats_panel|ActivityStatsPanel|activity_stats_share_clicked"), 1);
-    // The reminder and goal buttons lead to the Settings tab.
+    // The reminder and goal buttons open their panels on the Settings tab.
     lab()->onActivityStatsSetReminderButtonClicked();
     EXPECT_EQ(ui()->tabMenuLastState, eTabMenu::Settings);
+    EXPECT_TRUE(ui()->reminderPanel->activeSelf());
     EXPECT_EQ(analyticsCount("activity_stats_panel|ActivityStatsPanel|activity_stats_set_reminder_clicked"), 1);
     openLab();
     lab()->onActivityStatsEditGoalButtonClicked();
     EXPECT_EQ(ui()->tabMenuLastState, eTabMenu::Settings);
+    EXPECT_TRUE(ui()->trainingSettingsPanel->activeSelf());
+    EXPECT_FALSE(ui()->reminderPanel->activeSelf());
     EXPECT_EQ(analyticsCount("activity_stats_panel|ActivityStatsPanel|activity_stats_edit_goal_interest_clicked"), 1);
 }
 
