@@ -1,10 +1,10 @@
 #include "games/Doz_Aza/Q37_Player.h"
+#include "games/common/AppSound.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/QManagers.h"
-#include "core/audio/QAudioManager.h"
 #include "core/tasks/KitTaskManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/Collider2D.h"
@@ -18,11 +18,6 @@ using namespace engine;
 using Q37::eQ37FxSoundStates;
 
 namespace {
-
-bool soundOn() {
-    QAudioManager* audio = QManagers::QAUM.get();
-    return !audio || audio->IsSoundEnable();
-}
 
 void showTrail(TrailRenderer* t, bool on) {
     if (t) t->emitting = on;
@@ -58,7 +53,7 @@ void Q37_Player::playEngine(const std::shared_ptr<AudioClip>& clip) {
     AudioSource* s = planeAudioSource.get();
     if (!s || !clip) return;
     if (s->clip() != clip) s->setClip(clip);
-    if (soundOn() && !s->isPlaying()) s->play();
+    if (games::appSoundOn() && !s->isPlaying()) s->play();
 }
 
 // --- Flight (physics step) ----------------------------------------------------------------

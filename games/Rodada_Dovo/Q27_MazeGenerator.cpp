@@ -1,11 +1,11 @@
 #include "games/Rodada_Dovo/Q27_MazeGenerator.h"
+#include "games/common/AppSound.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "core/QManagers.h"
-#include "core/audio/QAudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -30,11 +30,6 @@ constexpr float kFacingMargin = 0.3f;      // the rival's facing needs this much
 constexpr float kResultScale = 1.4f;
 constexpr float kWallReturnSeconds = 0.1f;
 constexpr float kCameraZ = -15;
-
-bool soundOn() {
-    QAudioManager* audio = QManagers::QAUM.get();
-    return !audio || audio->IsSoundEnable();
-}
 
 bool contains(const std::vector<Vec2>& v, Vec2 c) { return std::find(v.begin(), v.end(), c) != v.end(); }
 
@@ -430,7 +425,7 @@ void Q27_MazeGenerator::removeLine() {
 
 void Q27_MazeGenerator::controlPlayerSound(bool state) {
     AudioSource* s = playerWalkingSound.get();
-    if (s && soundOn() && s->enabled() != state) s->setEnabled(state);
+    if (s && games::appSoundOn() && s->enabled() != state) s->setEnabled(state);
 }
 
 // --- Each frame ---------------------------------------------------------------------------
@@ -499,7 +494,7 @@ void Q27_MazeGenerator::finishWallReturn() {
 
 void Q27_MazeGenerator::moveGhost() {
     if (levelDone) return;
-    if (AudioSource* s = ghostWalkingSound.get(); s && soundOn() && !s->enabled()) s->setEnabled(true);
+    if (AudioSource* s = ghostWalkingSound.get(); s && games::appSoundOn() && !s->enabled()) s->setEnabled(true);
     Q27_Ghost* g = ghost.get();
     const int32_t pathLength = static_cast<int32_t>(shortestPath.size());
     if (g && ghostStep < pathLength) {

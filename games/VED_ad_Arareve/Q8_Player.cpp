@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "games/VED_ad_Arareve/Q8_ForegroundManager.h"
 #include "games/VED_ad_Arareve/Q8_Math.h"
-#include "games/common/GameSound.h"
+#include "games/common/AppSound.h"
 
 using namespace engine;
 using Q8::eQ8FxSoundStates;

@@ -1,10 +1,10 @@
 #include "games/Vazoziror_Evuv/Q32_MainController.h"
+#include "games/common/AppSound.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/QManagers.h"
-#include "core/audio/QAudioManager.h"
 #include "core/framework/tutorial/TutorialController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -339,8 +339,7 @@ void Q32_MainController::checkBoost(Rigidbody& rb) {
         }
         return;
     }
-    QAudioManager* audio = QManagers::QAUM.get();
-    const bool soundOn = !audio || audio->IsSoundEnable();
+    const bool soundOn = games::appSoundOn();
     if (loop && soundOn && !loop->enabled()) {
         loop->setEnabled(true);
         loop->play();
