@@ -170,7 +170,7 @@ GameObject* foxlingsTemplate(GameObject* parent) {
         GameObject* cub = GameObject::create("Cub", go);
         cub->transform()->setLocalPosition({x, 0, x * 0.3f});
         cub->transform()->setLocalEulerAngles({0, 180 + x * 120, 0});
-        foxFigure(cub, 0.6f);
+        foxFigure(cub, 0.52f);
     }
     return go;
 }
@@ -204,7 +204,7 @@ GameObject* levelTemplate(GameObject* parent, GridSize size, const std::shared_p
     auto* foxBehaviour = foxObject->addComponent<FoxBehaviour>();
     GameObject* model = GameObject::create("Model", foxObject);
     GameObject* figure = GameObject::create("Figure", model);
-    foxFigure(figure, 1);
+    foxFigure(figure, 0.8f);
     model->addComponent<Animator>(fox);
     model->addComponent<AnimationEventListener>();
     foxBehaviour->_model = model->transform();
@@ -226,7 +226,7 @@ SpritePtr endSprite(const char* key, int which) {
         const Vec2 c{w / 2, hgt / 2};
         if (which == 0) {  // good job: a golden star on green
             p.circle(c, 124, Color::rgba8(64, 170, 90));
-            p.star(c, 100, 44, 5, -90, Color::rgba8(255, 214, 70));
+            p.star(c, 100, 44, 5, 0, Color::rgba8(255, 214, 70));
         } else if (which == 1) {  // crash: a burst on red
             p.circle(c, 124, Color::rgba8(214, 70, 58));
             p.star(c, 104, 58, 10, 0, Color::rgba8(255, 190, 80));
