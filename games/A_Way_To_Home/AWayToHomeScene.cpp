@@ -234,7 +234,7 @@ SpritePtr endSprite(const char* key, int which) {
         } else {  // water: waves on blue
             p.circle(c, 124, Color::rgba8(52, 128, 214));
             for (int i = 0; i < 3; ++i) {
-                const float y = c.y - 50 + i * 50.0f;
+                const float y = c.y - 62 + i * 44.0f;
                 p.arc({c.x - 40, y + 20}, 40, 12, 200, 340, Color::white());
                 p.arc({c.x + 40, y + 20}, 40, 12, 200, 340, Color::white());
             }
