@@ -8,6 +8,7 @@
 void registerGameScenes() {
     // One line per game (kept sorted; each game adds its own line).
     // @game-registrations
+    games::scenes::A_Way_To_Home();
     games::scenes::Bid_Battle();
     games::scenes::Darozov_Irave();
     games::scenes::Doz_Aza();

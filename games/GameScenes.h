@@ -25,6 +25,7 @@ void registerGameScenes();
 // Each game's registration, defined in the game's own folder (kept sorted; one line per game).
 namespace games::scenes {
 // @game-declarations
+void A_Way_To_Home();
 void Bid_Battle();
 void Darozov_Irave();
 void Doz_Aza();
