@@ -147,12 +147,7 @@ void Q53_GameManager::lost() {
     level = std::max(1, level - 1);
     const Vec3 d = dotPosition();
     setCamera({d.x, d.y, d.z + kFollowZ});
-    for (size_t i = 0; i < 2; ++i)
-        if (wall[i] && wallPos[i]) wall[i]->transform()->setPosition(wallPos[i]->position());
-    followDot();
-    controlLevel1 = true;
-    sapmaCounter = kAllowance;
-    startRoutine(ClearRound());
+    endRound(controlLevel1);
 }
 
 void Q53_GameManager::CamStates() {
@@ -215,10 +210,14 @@ void Q53_GameManager::Arrived() {
         setCamera({d.x, d.y, d.z + kFollowZ});
     }
     ++level;
+    endRound(controlLevel);
+}
+
+void Q53_GameManager::endRound(bool& markClock) {
     for (size_t i = 0; i < 2; ++i)
         if (wall[i] && wallPos[i]) wall[i]->transform()->setPosition(wallPos[i]->position());
     followDot();
-    controlLevel = true;
+    markClock = true;
     sapmaCounter = kAllowance;
     startRoutine(ClearRound());
 }

@@ -99,6 +99,9 @@ public:
 private:
     void followDot();
     void lost();
+    // The end of a won or lost round: the walls back, the mark's clock started, the
+    // allowance refilled and the round cleared.
+    void endRound(bool& markClock);
     engine::Vec3 dotPosition() const;
     void setDotPosition(engine::Vec3 p);
     void setCamera(engine::Vec3 p);
