@@ -199,7 +199,7 @@ void Q53_SceneBuilder::build(Scene&) {
     gm->Point = kit::label(root, "Point", "0", 60, ink, {-330, d.labelsY - 20}, {300, 80});
     kit::label(root, "SureCaption", "OFF PATH", 34, Color(1, 1, 1, 0.7f), {330, d.labelsY + 40}, {300, 50});
     gm->Sure = kit::label(root, "Sure", "2.0", 60, ink, {330, d.labelsY - 20}, {300, 80});
-    kit::label(root, "Hint", "Turn the wheels to steer the dot along the path", 36, Color(1, 1, 1, 0.75f), {0, 560}, {1000, 60});
+    kit::label(root, "Hint", "Turn the wheels to steer the dot along the path", 34, Color(1, 1, 1, 0.5f), {0, 560}, {1000, 60});
     for (bool correct : {true, false}) {
         Image* mark = kit::picture(root, correct ? "tick" : "wrong", kit::markSprite(correct, 256), {260, 260}, {0, 200});
         (correct ? gm->tick : gm->wrong) = mark->gameObject();
