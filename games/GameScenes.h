@@ -39,6 +39,8 @@ void Mini_Golf();
 void Q11();  // prototypes/Q11, the launcher address "Q11"
 void Q41();  // prototypes/Q41, the launcher address "Q41"
 void Rhythm_Of_Forest();
+void Q53();  // prototypes/Q53, the launcher address "Q53"
+void Q63();  // prototypes/Q63, the launcher address "Q63"
 void Riroz_Avava();
 void Rodada_Dovo();
 void Ru_Dozu_Ro_Dadov();

@@ -41,6 +41,7 @@ const std::vector<std::string>& QSoundTables::keys() {
     "Q63_CountDownEndedSound", "Q63_CountDownSound", "Q63_WrongAnswer", "Q63_WrongAnswerSound", "Q75_Bg",
     "Q75_Correct", "Q76_Bear", "Q76_Bg", "Q76_Boing", "Q76_PengScream", "Q76_Snowball", "Q77_Crash",
     "Q77_Crash2", "Q8_CrashSound", "Q8_EngineSound", "Q8_FirstRev", "Q8_WarningSound",
+    "SPACE_WARP_Type_01_Warp_A_stereo", "UI_Toggle_Voice_Tripe_Note_Enable_stereo",
     };
     return k;
 }
