@@ -40,6 +40,7 @@ void Q11();  // prototypes/Q11, the launcher address "Q11"
 void Q41();  // prototypes/Q41, the launcher address "Q41"
 void Rhythm_Of_Forest();
 void Q18();  // prototypes/Q18, the launcher address "Q18"
+void Q16();  // prototypes/Q16, the launcher address "Q16"
 void Riroz_Avava();
 void Rodada_Dovo();
 void Ru_Dozu_Ro_Dadov();
