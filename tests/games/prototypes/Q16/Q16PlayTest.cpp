@@ -82,23 +82,16 @@ protected:
         rt->stepUntil([&] { return !ref || logCount("is Lists are equal? ") > judged || g->gameState != GameState::Playing; }, 60 * 5);
         return logCount("is Lists are equal? ") > judged;
     }
-    void leaveThroughExit() {
-        bool back = false;
-        scenes()->startRoutine(scenes()->UnloadGameAddressable([&back] { back = true; }));
-        ASSERT_TRUE(rt->stepUntil([&back] { return back; }, 60 * 10));
-        ASSERT_TRUE(waitForTransition());
+    // Leaves through the exit; the scene is gone with its clock and camera changes.
+    void exitAndCheck() {
+        ASSERT_TRUE(leaveThroughExit());
         EXPECT_FALSE(gameScene(Q16_V2_GameController::kAddress));
         EXPECT_EQ(engine::Time::timeScale, 1.0f);
         const Vec3 p = mainCamera->transform()->position();
         EXPECT_NEAR(p.x, cameraBefore.x, 1e-5f);
         EXPECT_NEAR(p.y, cameraBefore.y, 1e-5f);
         EXPECT_NEAR(p.z, cameraBefore.z, 1e-5f);
-        EXPECT_FALSE(lastResult());
-        EXPECT_EQ(ui().count("StartCountDown"), 0);
-        EXPECT_EQ(ui().count("OnDisplayGameOverView"), 0);
-        EXPECT_EQ(db().count("saveGameScore"), 0);
-        EXPECT_EQ(db().count("saveQPS"), 0);
-        EXPECT_EQ(db().count("saveStat"), 0);
+        expectNothingHandedOver();
     }
 
     engine::Camera* mainCamera = nullptr;
@@ -170,7 +163,7 @@ TEST_F(Q16PlayTest, AWholePlayCopiesPatternsUntilTheClockRunsOut) {
     const int score = g->point;
     step(30);
     EXPECT_EQ(g->point, score);
-    leaveThroughExit();
+    exitAndCheck();
 }
 
 TEST_F(Q16PlayTest, WrongCopiesMakeThePatternEasier) {
@@ -188,7 +181,7 @@ TEST_F(Q16PlayTest, WrongCopiesMakeThePatternEasier) {
     EXPECT_EQ(std::make_pair(g->currentCircleNum, g->desiredInsideCircleNum), std::make_pair(3, 2));
     EXPECT_FALSE(g->currentCard->buttonsInCard[3]->gameObject()->activeSelf());
     EXPECT_TRUE(logged("GameController - MoveCardToEndPos"));
-    leaveThroughExit();
+    exitAndCheck();
 }
 
 TEST_F(Q16PlayTest, ARightCopyOfTheHardestPatternEndsPlay) {
@@ -209,7 +202,7 @@ TEST_F(Q16PlayTest, ARightCopyOfTheHardestPatternEndsPlay) {
     const float left = g->timeRemaining;
     advance(2);
     EXPECT_FLOAT_EQ(g->timeRemaining, left);
-    leaveThroughExit();
+    exitAndCheck();
 }
 
 } // namespace

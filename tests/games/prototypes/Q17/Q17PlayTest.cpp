@@ -65,20 +65,14 @@ protected:
             if ((b->myID == rightId) == right) return b;
         return nullptr;
     }
-    void leaveThroughExit() {
-        bool back = false;
-        scenes()->startRoutine(scenes()->UnloadGameAddressable([&back] { back = true; }));
-        ASSERT_TRUE(rt->stepUntil([&back] { return back; }, 60 * 10));
-        ASSERT_TRUE(waitForTransition());
+    // Leaves through the exit; the scene is gone with its clock and camera changes.
+    void exitAndCheck() {
+        ASSERT_TRUE(leaveThroughExit());
         EXPECT_FALSE(gameScene(Q17_MainController::kAddress));
         EXPECT_FALSE(Q17_GameEventSystem::GameEvents);
         EXPECT_FALSE(Q17_MainController::CorrectBird);
         EXPECT_EQ(engine::Time::timeScale, 1.0f);
-        EXPECT_FALSE(lastResult());
-        EXPECT_EQ(ui().count("StartCountDown"), 0);
-        EXPECT_EQ(ui().count("OnDisplayGameOverView"), 0);
-        EXPECT_EQ(db().count("saveGameScore"), 0);
-        EXPECT_EQ(db().count("saveStat"), 0);
+        expectNothingHandedOver();
     }
     void expectFreshStart(Q17_MainController* mc) {
         EXPECT_EQ(Q17_MainController::Level, 1);
@@ -165,7 +159,7 @@ TEST_F(Q17PlayTest, AWholePlayUntilTheChancesRunOutAndASecondRunStartsLikeTheFir
     step(2);
     EXPECT_EQ(engine::Time::timeScale, 0.0f);
     EXPECT_FALSE(hearts->heart3);
-    leaveThroughExit();
+    exitAndCheck();
 
     // A second run from the launcher starts like the first.
     mc = start();
@@ -177,7 +171,7 @@ TEST_F(Q17PlayTest, AWholePlayUntilTheChancesRunOutAndASecondRunStartsLikeTheFir
     EXPECT_EQ(Q17_Animal::Score, 50);
     group = waitForGroup(mc, 3);
     EXPECT_EQ(group.size(), 3u);
-    leaveThroughExit();
+    exitAndCheck();
 }
 
 TEST_F(Q17PlayTest, TheClockTurnsRedAtTenSecondsAndStopsPlayAtZero) {
@@ -197,7 +191,7 @@ TEST_F(Q17PlayTest, TheClockTurnsRedAtTenSecondsAndStopsPlayAtZero) {
     EXPECT_EQ(timer->countdownText->text(), "5");
     ASSERT_TRUE(rt->stepUntil([] { return engine::Time::timeScale == 0.0f; }, 60 * 8));
     EXPECT_EQ(timer->countdownText->text(), "0");
-    leaveThroughExit();
+    exitAndCheck();
 }
 
 } // namespace

@@ -53,11 +53,9 @@ protected:
             if (c.get() != g->patternList[at].get()) return c.get();
         return nullptr;
     }
-    void leaveThroughExit() {
-        bool back = false;
-        scenes()->startRoutine(scenes()->UnloadGameAddressable([&back] { back = true; }));
-        ASSERT_TRUE(rt->stepUntil([&back] { return back; }, 60 * 10));
-        ASSERT_TRUE(waitForTransition());
+    // Leaves through the exit; the scene is gone with its clock and camera changes.
+    void exitAndCheck() {
+        ASSERT_TRUE(leaveThroughExit());
         EXPECT_FALSE(gameScene(Q18_GameController::kAddress));
         EXPECT_FALSE(Q18_GameController::Q18_Global);
         EXPECT_EQ(engine::Time::timeScale, 1.0f);
@@ -65,14 +63,6 @@ protected:
         EXPECT_NEAR(p.x, cameraBefore.x, 1e-5f);
         EXPECT_NEAR(p.y, cameraBefore.y, 1e-5f);
         EXPECT_NEAR(p.z, cameraBefore.z, 1e-5f);
-    }
-    void expectNothingSaved() {
-        EXPECT_FALSE(lastResult());
-        EXPECT_EQ(ui().count("StartCountDown"), 0);
-        EXPECT_EQ(ui().count("OnDisplayGameOverView"), 0);
-        EXPECT_EQ(db().count("saveGameScore"), 0);
-        EXPECT_EQ(db().count("saveQPS"), 0);
-        EXPECT_EQ(db().count("saveStat"), 0);
     }
 
     engine::Camera* mainCamera = nullptr;
@@ -139,8 +129,8 @@ TEST_F(Q18PlayTest, RightAndWrongAnswersChangeTheLengthAndTheScore) {
     EXPECT_EQ(playedCount(Q18_GameController::kWrongSound), 1);
     EXPECT_EQ(g->bigCircleWrongORTrue->sprite, g->WrongOrTruesSprites[1]);
     ASSERT_TRUE(rt->stepUntil([g] { return g->patternList.size() == 3 && g->answerList.empty(); }, 60 * 3));
-    expectNothingSaved();
-    leaveThroughExit();
+    expectNothingHandedOver();
+    exitAndCheck();
 }
 
 TEST_F(Q18PlayTest, TheLengthStaysWithinOneAndTenAndTenEndsPlay) {
@@ -172,7 +162,7 @@ TEST_F(Q18PlayTest, TheLengthStaysWithinOneAndTenAndTenEndsPlay) {
     EXPECT_EQ(g->answerList.size(), 9u);  // no further pattern
     EXPECT_FLOAT_EQ(g->timer, clock);
     EXPECT_FALSE(g->gameOverPanel->activeSelf());
-    leaveThroughExit();
+    exitAndCheck();
 }
 
 TEST_F(Q18PlayTest, AWholePlayRunsTheClockOutAndLeavesThroughTheExit) {
@@ -204,8 +194,8 @@ TEST_F(Q18PlayTest, AWholePlayRunsTheClockOutAndLeavesThroughTheExit) {
     advance(2.1);
     EXPECT_NEAR(g->gameOverPanel->getComponent<engine::RectTransform>()->anchoredPosition().y, Q18_GameController::kPanelY, 1e-3f);
     ASSERT_TRUE(waitForAnswer(g, 0.1) == false);
-    expectNothingSaved();
-    leaveThroughExit();
+    expectNothingHandedOver();
+    exitAndCheck();
 }
 
 } // namespace
