@@ -24,6 +24,9 @@ void registerGameScenes() {
     games::scenes::Rhythm_Of_Forest();
     games::scenes::Q53();
     games::scenes::Q63();
+    games::scenes::Q18();
+    games::scenes::Q16();
+    games::scenes::Q17();
     games::scenes::Riroz_Avava();
     games::scenes::Rodada_Dovo();
     games::scenes::Ru_Dozu_Ro_Dadov();

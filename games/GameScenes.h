@@ -41,6 +41,9 @@ void Q41();  // prototypes/Q41, the launcher address "Q41"
 void Rhythm_Of_Forest();
 void Q53();  // prototypes/Q53, the launcher address "Q53"
 void Q63();  // prototypes/Q63, the launcher address "Q63"
+void Q18();  // prototypes/Q18, the launcher address "Q18"
+void Q16();  // prototypes/Q16, the launcher address "Q16"
+void Q17();  // prototypes/Q17, the launcher address "Q17"
 void Riroz_Avava();
 void Rodada_Dovo();
 void Ru_Dozu_Ro_Dadov();

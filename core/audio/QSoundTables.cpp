@@ -41,7 +41,9 @@ const std::vector<std::string>& QSoundTables::keys() {
     "Q63_CountDownEndedSound", "Q63_CountDownSound", "Q63_WrongAnswer", "Q63_WrongAnswerSound", "Q75_Bg",
     "Q75_Correct", "Q76_Bear", "Q76_Bg", "Q76_Boing", "Q76_PengScream", "Q76_Snowball", "Q77_Crash",
     "Q77_Crash2", "Q8_CrashSound", "Q8_EngineSound", "Q8_FirstRev", "Q8_WarningSound",
-    "SPACE_WARP_Type_01_Warp_A_stereo", "UI_Toggle_Voice_Tripe_Note_Enable_stereo",
+    "8BIT_RETRO_Beep", "ANIMAL_Bird_Singing_Spring_mono", "SPACE_WARP_Type_01_Warp_A_stereo",
+    "UI_Beep_Double_Alternative", "UI_Click_Snappy", "UI_Toggle_Voice_Tripe",
+    "UI_Toggle_Voice_Tripe_Note_Enable_stereo", "Whoosh_Wide_Slow",
     };
     return k;
 }

@@ -151,4 +151,14 @@ SpritePtr markSprite(bool correct, int d) {
     });
 }
 
+SpritePtr heartSprite() {
+    return paintedSprite("Kit_Heart", 128, 128, [](Painter& p, float w, float h) {
+        const Color red = Color::rgba8(236, 64, 88);
+        p.circle({w * 0.32f, h * 0.36f}, w * 0.22f, red);
+        p.circle({w * 0.68f, h * 0.36f}, w * 0.22f, red);
+        p.convex({{w * 0.11f, h * 0.44f}, {w * 0.89f, h * 0.44f}, {w * 0.5f, h * 0.9f}}, red);
+        p.circle({w * 0.28f, h * 0.3f}, w * 0.07f, Color(1, 1, 1, 0.5f));
+    });
+}
+
 } // namespace games::scene

@@ -121,4 +121,7 @@ std::vector<engine::Vec2> ellipsePoints(engine::Vec2 c, float rx, float ry, int 
 // white cross for a wrong one (cached by its parameters).
 engine::SpritePtr markSprite(bool correct, int diameter = 128);
 
+// A red heart (a life left), 128 x 128 pixels, with a light gleam.
+engine::SpritePtr heartSprite();
+
 } // namespace games::scene

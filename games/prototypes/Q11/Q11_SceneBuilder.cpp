@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Physics2DRaycaster.h"
-#include "engine/render/Painter.h"
 #include "engine/render/SpriteFactory.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UI.h"
@@ -23,16 +22,6 @@ namespace kit = games::scene;
 namespace {
 
 constexpr int kBackdropOrder = -50, kTileOrder = 0;
-
-SpritePtr heartSprite() {
-    return kit::paintedSprite("Q11_Heart", 128, 128, [](Painter& p, float w, float h) {
-        const Color red = Color::rgba8(236, 64, 88);
-        p.circle({w * 0.32f, h * 0.36f}, w * 0.22f, red);
-        p.circle({w * 0.68f, h * 0.36f}, w * 0.22f, red);
-        p.convex({{w * 0.11f, h * 0.44f}, {w * 0.89f, h * 0.44f}, {w * 0.5f, h * 0.9f}}, red);
-        p.circle({w * 0.28f, h * 0.3f}, w * 0.07f, Color(1, 1, 1, 0.5f));
-    });
-}
 
 Q11_V2_Tile* makeTile(GameObject* parent) {
     const auto& d = Q11_SceneBuilder::sceneData();
@@ -104,7 +93,7 @@ void Q11_SceneBuilder::build(Scene&) {
     auto* hearts = root->addComponent<Q11_Hearts>();
     const std::array<Ref<GameObject>*, 3> slots{&hearts->heart1, &hearts->heart2, &hearts->heart3};
     for (size_t i = 0; i < slots.size(); ++i) {
-        Image* heart = kit::picture(root, "Heart" + std::to_string(i + 1), heartSprite(), {120, 120},
+        Image* heart = kit::picture(root, "Heart" + std::to_string(i + 1), kit::heartSprite(), {120, 120},
                                     {(static_cast<float>(i) - 1) * d.heartSpacing, d.heartsY});
         *slots[i] = heart->gameObject();
     }

@@ -117,6 +117,25 @@ protected:
         moveTo(centre + direction.normalized() * reach);
     }
 
+    // Leaves the game as the top bar's exit does (no result, no game-over view) and steps
+    // until the shell's view is back and no transition runs; false when that takes longer.
+    bool leaveThroughExit(double maxSeconds = 10) {
+        bool back = false;
+        scenes()->startRoutine(scenes()->UnloadGameAddressable([&back] { back = true; }));
+        const bool ok = rt->stepUntil([&back] { return back; }, static_cast<int>(maxSeconds * 60));
+        return ok && waitForTransition();
+    }
+    // A game without a game id that hands nothing over: no count-down, no result, no
+    // game-over view, nothing saved.
+    static void expectNothingHandedOver() {
+        EXPECT_FALSE(lastResult());
+        EXPECT_EQ(ui().count("StartCountDown"), 0);
+        EXPECT_EQ(ui().count("OnDisplayGameOverView"), 0);
+        EXPECT_EQ(db().count("saveGameScore"), 0);
+        EXPECT_EQ(db().count("saveQPS"), 0);
+        EXPECT_EQ(db().count("saveStat"), 0);
+    }
+
     // Whether the game-over view shows a case panel with this score and headline statistic.
     static bool gameOverViewShows(int32_t score, int64_t stat) {
         QScoreManager* scores = QManagers::QSCRM.get();
