@@ -6,7 +6,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/video/VideoClip.h"
 #include "games/common/singleton/NamedSoundSet.h"
+#include "games/common/singleton/SingletonIntro.h"
 #include "games/common/singleton/SingletonPlayEnd.h"
 #include "tests/support/GameHarness.h"
 
@@ -88,6 +91,59 @@ TEST_F(SingletonSkeletonTest, SoundsPlayByExactName) {
     EXPECT_TRUE(logged("Sound \"loop\" not found"));
     sg::NamedSoundSet::stop(sounds, "Loop");
     EXPECT_FALSE(sounds[1].source->isPlaying());
+}
+
+class IntroHolder : public Component {
+public:
+    sg::SingletonIntro intro;
+    int starts = 0;
+    void start() override {
+        intro.startPlay = [this] { ++starts; };
+        startRoutine(intro.IntroRoutine(Ref<Component>(this)));
+    }
+};
+
+IntroHolder* makeIntro() {
+    GameObject* go = GameObject::create("UI");
+    auto* video = go->addComponent<VideoPlayer>();
+    video->setClip(VideoClip::declare("Intro/Singleton_Test", 4.0));
+    GameObject* skip = GameObject::create("Skip", go);
+    skip->setActive(false);
+    GameObject* screen = GameObject::create("VideoOnCanvas", go);
+    auto* h = go->addComponent<IntroHolder>();
+    h->intro.videoPlayer = video;
+    h->intro.skipButton = skip;
+    h->intro.videoOnCanvas = screen;
+    h->intro.prefKey = "Singleton_introWatchedBefore";
+    return h;
+}
+
+TEST_F(SingletonSkeletonTest, FirstIntroPlaysInFullAndALaterOneCanBeSkippedOnce) {
+    Prefs::setInt("Singleton_introWatchedBefore", 0);
+    IntroHolder* h = makeIntro();
+    advance(2.9);
+    EXPECT_FALSE(h->intro.videoPlayer->isPlaying());
+    advance(0.2);
+    EXPECT_TRUE(h->intro.videoPlayer->isPlaying());
+    EXPECT_FALSE(h->intro.skipButton->activeSelf());
+    advance(3.8);
+    EXPECT_EQ(h->starts, 0);
+    advance(0.3);
+    EXPECT_EQ(h->starts, 1);
+    EXPECT_EQ(Prefs::getInt("Singleton_introWatchedBefore"), 1);
+    EXPECT_FALSE(h->intro.videoOnCanvas->activeSelf());
+    GameObject::destroy(h->gameObject());
+    step();
+
+    IntroHolder* second = makeIntro();
+    advance(3.1);
+    EXPECT_TRUE(second->intro.skipButton->activeSelf());
+    second->intro.SkipIntro();
+    EXPECT_EQ(second->starts, 1);
+    EXPECT_FALSE(second->intro.skipButton->activeSelf());
+    EXPECT_FALSE(second->intro.videoPlayer->isPlaying());
+    advance(6);
+    EXPECT_EQ(second->starts, 1);  // the cancelled end does not start play again
 }
 
 } // namespace
