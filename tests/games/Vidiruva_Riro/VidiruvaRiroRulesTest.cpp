@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "games/Vidiruva_Riro/LevelDecision.h"
 #include "games/Vidiruva_Riro/MirrorGrid.h"
+#include "games/Vidiruva_Riro/PlayClock.h"
 #include "games/Vidiruva_Riro/Q91_LevelSO.h"
 #include "tests/support/EngineFixture.h"
 
@@ -212,6 +213,40 @@ TEST_F(VidiruvaRiroData, BadInputKeepsDefaults) {
     EXPECT_EQ(l[0].rowCount, 3);
     EXPECT_EQ(l[0].columnCount, 6);
     EXPECT_EQ(l[0].LshapePosition, LshapePosition::TopRight);
+}
+
+} // namespace
+
+namespace {
+
+using Q91_VidiruvaRiro::PlayClock;
+
+TEST(VidiruvaRiroTime, RunsOnlyWhilePlayingAndEndsOnce) {
+    PlayClock c;
+    c.timeRemaining = 1.0f;
+    EXPECT_FALSE(c.update(0.5f, false));
+    EXPECT_FLOAT_EQ(c.timeRemaining, 1.0f);
+    EXPECT_EQ(c.text(), "01");
+    EXPECT_FALSE(c.update(0.6f, true));
+    EXPECT_FALSE(c.update(0.6f, true));   // goes below 0 this frame
+    EXPECT_TRUE(c.update(0.016f, true));  // the next frame ends the play
+    EXPECT_FLOAT_EQ(c.timeRemaining, 0.0f);
+    EXPECT_EQ(c.text(), "00");
+    // The caller leaves Playing at once; while not playing nothing happens again.
+    EXPECT_FALSE(c.update(0.016f, false));
+    EXPECT_EQ(c.text(), "00");
+}
+
+TEST(VidiruvaRiroTime, TextRoundsToWholeSeconds) {
+    struct Case {
+        float t;
+        const char* text;
+    } cases[] = {{60.0f, "60"}, {59.6f, "60"}, {9.4f, "09"}, {0.4f, "00"}, {0.6f, "01"}, {125.0f, "125"}};
+    for (const auto& c : cases) {
+        PlayClock clock;
+        clock.timeRemaining = c.t;
+        EXPECT_EQ(clock.text(), c.text) << c.t;
+    }
 }
 
 } // namespace
