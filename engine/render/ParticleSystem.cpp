@@ -16,6 +16,11 @@ void ParticleSystem::awake() {
 }
 
 void ParticleSystem::play() {
+    if (paused_) {
+        paused_ = false;
+        playing_ = true;
+        return;
+    }
     if (!playing_) rng_ = Rng(seed + static_cast<uint64_t>(Time::frameCount));
     playing_ = true;
     t_ = 0;
@@ -25,6 +30,7 @@ void ParticleSystem::play() {
 
 void ParticleSystem::stop(bool clearParticles) {
     playing_ = false;
+    paused_ = false;
     if (clearParticles) parts_.clear();
 }
 
@@ -54,6 +60,7 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::update() {
+    if (paused_) return;
     float dt = Time::deltaTime;
     if (playing_) {
         float prev = t_;

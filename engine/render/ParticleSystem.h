@@ -39,6 +39,10 @@ public:
 
     void play();
     void stop(bool clearParticles = false);
+    // Holds the system as it is: no emission, no ageing or motion, the live particles kept and
+    // drawn. play() resumes where it paused; stop() ends the pause too.
+    void pause() { paused_ = true; }
+    bool isPaused() const { return paused_; }
     void clear() { parts_.clear(); }
     void emit(int count);
     bool isPlaying() const { return playing_; }
@@ -59,6 +63,7 @@ private:
     };
     std::vector<Particle> parts_;
     bool playing_ = false;
+    bool paused_ = false;
     float t_ = 0, rateAcc_ = 0;
     size_t nextBurst_ = 0;
     Rng rng_{7};
