@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "games/Garbage_Hunt/GarbageHuntRules.h"
+#include "games/Garbage_Hunt/LevelBehaviour.h"
+#include "games/Garbage_Hunt/UIController.h"
 
 namespace Quorvel_GarbageHunt {
 
@@ -28,6 +30,9 @@ void GameManager::PlayIntro() { LoadLevel(); }
 
 void GameManager::LoadLevel() {
     ResetData();
+    if (UIController* ui = _ui.get()) ui->Initialize();
+    // A level object that lacks one of its parts has logged which: the play does not start.
+    if (LevelBehaviour* level = _levelObject.get(); level && !level->Load()) return;
     _started = true;
     _finished = false;
     StartLevel();
@@ -44,9 +49,13 @@ void GameManager::ResetData() {
 }
 
 void GameManager::StartLevel() {
-    // The scene's level object comes with the level's parts; until it is there the play
-    // cannot start, and the clock alone runs out.
-    Log::error(kNotLoadedError);
+    LevelBehaviour* level = _levelObject.get();
+    if (!level) {
+        Log::error(kNotLoadedError);
+        return;
+    }
+    if (UIController* ui = _ui.get()) ui->DisableStartPanel();
+    level->StartLevel();
 }
 
 void GameManager::SetTimer(float seconds) {
@@ -61,6 +70,17 @@ void GameManager::update() {
         return;
     }
     SetTimer(_timer - Time::deltaTime);
+    if (UIController* ui = _ui.get()) ui->SetTimerText(_timer);
+}
+
+void GameManager::SetBlurAmount(float amount) {
+    _blurAmount = amount;
+    if (UIController* ui = _ui.get()) ui->SetBlurAmount(amount);
+}
+
+void GameManager::SetGarbageCount(int32_t count) {
+    _garbageCount = count;
+    if (UIController* ui = _ui.get()) ui->SetGarbageText(count);
 }
 
 void GameManager::GainPlayerLevel() { PlayerLevel = GarbageHuntRules::GainLevel(PlayerLevel, _maxPlayerLevel); }
@@ -70,6 +90,8 @@ void GameManager::LosePlayerLevel() { PlayerLevel = GarbageHuntRules::LoseLevel(
 void GameManager::FinishGame(bool) {
     if (_finished) return;
     _finished = true;
+    if (LevelBehaviour* level = _levelObject.get()) level->FinishLevel();
+    if (UIController* ui = _ui.get()) ui->ActivateEndgamePanel();
     OnGameOver();
 }
 

@@ -7,9 +7,13 @@
 // brought up is the headline one), and the game is over 0.5 s after the hand-over.
 #include <cstdint>
 
+#include "engine/core/Object.h"
 #include "games/common/levelbehaviour/GameManagerBase.h"
 
 namespace Quorvel_GarbageHunt {
+
+class LevelBehaviour;
+class UIController;
 
 class GameManager : public games::levelbehaviour::GameManagerBase<GameManager, GameManager> {
 public:
@@ -17,6 +21,9 @@ public:
     static constexpr const char* kNotLoadedError =
         "Level is not loaded yet, but tried to start.\n Call LoadLevel before StartLevel";
 
+    engine::Ref<LevelBehaviour> _levelObject;
+    // The game's interface (the base's _uiController is the shared kind, unused here).
+    engine::Ref<UIController> _ui;
     int32_t _maxPlayerLevel = 10;
     float _maxTimer = 60;
     float _comboBonusDuration = 5;
@@ -40,14 +47,14 @@ public:
     void IncrementFishCount() { ++_fishCount; }
     void AddTime(float time) { SetTimer(_timer + time); }
     void SetTotalGarbageCount(int32_t count) { _totalGarbageCount = count; }
-    void SetBlurAmount(float amount) { _blurAmount = amount; }
+    void SetBlurAmount(float amount);
 
     float ComboBonusDuration() const { return _comboBonusDuration; }
     float Timer() const { return _timer; }
     void SetTimer(float seconds);
     float BlurAmount() const { return _blurAmount; }
     int32_t GarbageCount() const { return _garbageCount; }
-    void SetGarbageCount(int32_t count) { _garbageCount = count; }
+    void SetGarbageCount(int32_t count);
     int32_t StaticGarbageCount() const { return _staticGarbageCount; }
     int32_t TotalGarbageCount() const { return _totalGarbageCount; }
     int32_t FishCount() const { return _fishCount; }
