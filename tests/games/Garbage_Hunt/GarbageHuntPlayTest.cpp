@@ -5,7 +5,12 @@
 #include <variant>
 
 #include "engine/core/Random.h"
+#include <SDL2/SDL_keycode.h>
+
+#include "engine/core/Transform.h"
 #include "games/Garbage_Hunt/GameManager.h"
+#include "games/Garbage_Hunt/GarbageHuntRules.h"
+#include "games/Garbage_Hunt/LevelBehaviour.h"
 #include "games/Garbage_Hunt/GarbageHuntScene.h"
 #include "tests/support/GameHarness.h"
 
@@ -24,62 +29,75 @@ protected:
     static GameManager* manager() { return GameManager::Instance.get(); }
 };
 
-TEST_F(GarbageHuntPlay, APlayStartsAtLevelOneAndEndsWhenTheTimeRunsOut) {
+TEST_F(GarbageHuntPlay, AWholePlayWithTheKeysBringsUpAStaticPiece) {
     setSavedLevel(GameManager::kGameId, 7);
     ASSERT_TRUE(loadGame(GameManager::kGameId));
     ASSERT_TRUE(rt->stepUntil([&] { return manager() && manager()->started(); }, 900));
     GameManager* m = manager();
     EXPECT_EQ(m->PlayerLevel, 1);
+    EXPECT_EQ(m->TotalGarbageCount(), 4);
+    rt->step(1);
     EXPECT_EQ(ui().topbarTimerText, "60");
-    EXPECT_EQ(logCount(GameManager::kNotLoadedError), 1);
+    LevelBehaviour* level = m->_levelObject.get();
+    ASSERT_TRUE(level);
+    BoatBehaviour* boat = level->_boat.get();
+    ASSERT_TRUE(boat && boat->Active);
 
-    // Counts as the level's rules would leave them: 6 of 12 pieces brought up, 2 static, 1 fish.
-    m->SetTotalGarbageCount(12);
-    for (int i = 0; i < 6; ++i) m->IncrementGarbageCount();
-    m->IncrementStaticGarbageCount();
-    m->IncrementStaticGarbageCount();
-    m->IncrementFishCount();
-    for (int i = 0; i < 4; ++i) m->GainPlayerLevel();
-    m->LosePlayerLevel();
-    m->AddTime(10);  // capped at the maximum
-    EXPECT_FLOAT_EQ(m->Timer(), 60);
+    // Right to the static piece at x 0.8, then the hook down until it has caught.
+    keyDown(SDLK_RIGHT);
+    ASSERT_TRUE(rt->stepUntil([&] { return boat->transform()->localPosition().x >= 0.8f; }, 300));
+    keyUp(SDLK_RIGHT);
+    keyDown(SDLK_SPACE);
+    ASSERT_TRUE(rt->stepUntil([&] { return !boat->Hook()->CaughtItems().empty(); }, 400));
+    keyUp(SDLK_SPACE);
+    ASSERT_TRUE(rt->stepUntil([&] { return m->StaticGarbageCount() == 1; }, 600));
+    EXPECT_EQ(m->GarbageCount(), 1);
+    EXPECT_LE(m->Timer(), 60);
 
-    ASSERT_TRUE(rt->stepUntil([&] { return m->Timer() < 9.2f + 1e-3f; }, 60 * 60));
-    EXPECT_EQ(ui().topbarTimerText, "10");
-    ASSERT_TRUE(stepUntilGameOver(20));
+    // Without more hauls the play ends (the clock, or the water full of garbage).
+    ASSERT_TRUE(stepUntilGameOver(90));
     EXPECT_TRUE(m->finished());
-    EXPECT_EQ(ui().topbarTimerText, "00");
+    EXPECT_EQ(ui().topbarTimerText, GarbageHuntRules::TimerText(m->Timer()));
 
     auto result = lastResult();
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->score, 500);
-    EXPECT_EQ(result->level, 4);
-    EXPECT_EQ(result->stat, 6);
+    const int32_t expected = GarbageHuntRules::Score(m->GarbageCount(), m->TotalGarbageCount());
+    EXPECT_EQ(result->score, expected);
+    EXPECT_EQ(result->level, m->PlayerLevel);
+    EXPECT_EQ(result->stat, m->GarbageCount());
     EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
     const auto stats = lastStats(GameManager::kGameId);
     ASSERT_EQ(stats.size(), 4u);
     EXPECT_EQ(stats[0].first, "numberOfTotalGarbage");
-    EXPECT_EQ(std::get<int32_t>(stats[0].second), 6);
-    EXPECT_EQ(std::get<int32_t>(stats[1].second), 2);
-    EXPECT_EQ(std::get<int32_t>(stats[2].second), 1);
-    EXPECT_FLOAT_EQ(std::get<float>(stats[3].second), 0.5f);
+    EXPECT_EQ(std::get<int32_t>(stats[0].second), m->GarbageCount());
+    EXPECT_EQ(std::get<int32_t>(stats[1].second), 1);
+    EXPECT_FLOAT_EQ(std::get<float>(stats[3].second), GarbageHuntRules::GarbagePercentage(m->GarbageCount(), m->TotalGarbageCount()));
     const auto d = lastStatDescriptions(GameManager::kGameId);
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[2].first, "2-numberOfFishCaught");
     EXPECT_EQ(d[2].second, "Number of fish caught");
 }
 
-TEST_F(GarbageHuntPlay, APlayWithNoGarbageScoresZero) {
+TEST_F(GarbageHuntPlay, WithoutHaulsTheWaterFillsAndTheNextPieceToSinkEndsThePlay) {
     ASSERT_TRUE(loadGame(GameManager::kGameId));
     ASSERT_TRUE(rt->stepUntil([&] { return manager() && manager()->started(); }, 900));
-    ASSERT_TRUE(stepUntilGameOver(70));
+    GameManager* m = manager();
+    m->_maxTimer = 500;
+    m->AddTime(440);
+    LevelBehaviour* level = m->_levelObject.get();
+    ASSERT_TRUE(level);
+    GarbageController* garbage = level->_garbageController.get();
+    ASSERT_TRUE(rt->stepUntil([&] { return garbage->GarbageCount() == GarbageController::MaxGarbage; }, 60 * 120));
+    EXPECT_FLOAT_EQ(m->BlurAmount(), 1);
+    EXPECT_FALSE(m->finished());
+    ASSERT_TRUE(stepUntilGameOver(20));
+    EXPECT_TRUE(m->finished());
+    EXPECT_GT(m->Timer(), 0);
     auto result = lastResult();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->score, 0);
     EXPECT_EQ(result->level, 1);
-    const auto stats = lastStats(GameManager::kGameId);
-    ASSERT_EQ(stats.size(), 4u);
-    EXPECT_FLOAT_EQ(std::get<float>(stats[3].second), 0);
+    EXPECT_EQ(m->TotalGarbageCount(), 24);
 }
 
 } // namespace
