@@ -16,6 +16,7 @@
 #include "engine/ui/KeyBinding.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
+#include "games/GameScenes.h"
 #include "games/Garbage_Hunt/BlurController.h"
 #include "games/Garbage_Hunt/BoatBehaviour.h"
 #include "games/Garbage_Hunt/FeedbackPanel.h"
@@ -186,16 +187,16 @@ void build(Scene&) {
     Canvas* canvas = gs::gameCanvas("GarbageHuntCanvas");
     GameObject* root = canvas->gameObject();
     GameObject* gui = UI::panel(root, "GuiPanel", Color{0, 0, 0, 0}, 0, {1080, 1920})->gameObject();
-    Text* garbageText = gs::label(gui, "GarbageCount", "0", 72, Color::white(), {-380, 700}, {300, 110});
-    gs::label(gui, "GarbageCaption", "Garbage", 40, Color::white(), {-380, 780}, {300, 60});
-    Image* timeFill = gs::picture(gui, "TimeFill", SpriteFactory::white(), {500, 30}, {220, 760});
+    Text* garbageText = gs::label(gui, "GarbageCount", "0", 72, Color::white(), {-380, 640}, {300, 110});
+    gs::label(gui, "GarbageCaption", "Garbage", 40, Color::white(), {-380, 725}, {300, 60});
+    Image* timeFill = gs::picture(gui, "TimeFill", SpriteFactory::white(), {460, 26}, {250, 735});
     timeFill->setColor(Color::rgba8(255, 210, 80));
     timeFill->setType(ImageType::Filled);
     timeFill->setFillMethod(FillMethod::Horizontal);
     timeFill->setFillAmount(0);
-    Slider* pollution = UI::slider(gui, "Pollution", {500, 40});
-    pollution->rectTransform()->setAnchoredPosition({220, 690});
-    gs::label(gui, "PollutionCaption", "Pollution", 36, Color::white(), {220, 630}, {500, 50});
+    Slider* pollution = UI::slider(gui, "Pollution", {460, 40});
+    pollution->rectTransform()->setAnchoredPosition({250, 675});
+    gs::label(gui, "PollutionCaption", "Pollution", 36, Color::white(), {250, 620}, {460, 50});
 
     auto* feedbackPanel = level->addComponent<FeedbackPanel>();
     Text* comboText = gs::label(root, "ComboText", "", 110, Color::rgba8(255, 230, 90), {0, 250}, {800, 300});
@@ -231,3 +232,5 @@ void build(Scene&) {
 void GarbageHuntScene::registerScene() { SceneManager::registerAddress(GameManager::kGameId, build); }
 
 } // namespace Quorvel_GarbageHunt
+
+void games::scenes::Garbage_Hunt() { Quorvel_GarbageHunt::GarbageHuntScene::registerScene(); }

@@ -55,23 +55,25 @@ TEST_F(GarbageHuntPlay, AWholePlayWithTheKeysBringsUpAStaticPiece) {
     EXPECT_LE(m->Timer(), 60);
 
     // Without more hauls the play ends (the clock, or the water full of garbage).
-    ASSERT_TRUE(stepUntilGameOver(90));
-    EXPECT_TRUE(m->finished());
+    // The scene closes at the game-over view: read the manager when the play ends.
+    ASSERT_TRUE(rt->stepUntil([&] { return m->finished(); }, 60 * 90));
     EXPECT_EQ(ui().topbarTimerText, GarbageHuntRules::TimerText(m->Timer()));
+    const int32_t garbageCount = m->GarbageCount(), total = m->TotalGarbageCount(), levelReached = m->PlayerLevel;
+    ASSERT_TRUE(stepUntilGameOver(5));
 
     auto result = lastResult();
     ASSERT_TRUE(result);
-    const int32_t expected = GarbageHuntRules::Score(m->GarbageCount(), m->TotalGarbageCount());
+    const int32_t expected = GarbageHuntRules::Score(garbageCount, total);
     EXPECT_EQ(result->score, expected);
-    EXPECT_EQ(result->level, m->PlayerLevel);
-    EXPECT_EQ(result->stat, m->GarbageCount());
+    EXPECT_EQ(result->level, levelReached);
+    EXPECT_EQ(result->stat, garbageCount);
     EXPECT_EQ(lastStatus(), eGameOverStatus::GAMEOVER);
     const auto stats = lastStats(GameManager::kGameId);
     ASSERT_EQ(stats.size(), 4u);
     EXPECT_EQ(stats[0].first, "numberOfTotalGarbage");
-    EXPECT_EQ(std::get<int32_t>(stats[0].second), m->GarbageCount());
+    EXPECT_EQ(std::get<int32_t>(stats[0].second), garbageCount);
     EXPECT_EQ(std::get<int32_t>(stats[1].second), 1);
-    EXPECT_FLOAT_EQ(std::get<float>(stats[3].second), GarbageHuntRules::GarbagePercentage(m->GarbageCount(), m->TotalGarbageCount()));
+    EXPECT_FLOAT_EQ(std::get<float>(stats[3].second), GarbageHuntRules::GarbagePercentage(garbageCount, total));
     const auto d = lastStatDescriptions(GameManager::kGameId);
     ASSERT_EQ(d.size(), 4u);
     EXPECT_EQ(d[2].first, "2-numberOfFishCaught");
@@ -90,14 +92,14 @@ TEST_F(GarbageHuntPlay, WithoutHaulsTheWaterFillsAndTheNextPieceToSinkEndsThePla
     ASSERT_TRUE(rt->stepUntil([&] { return garbage->GarbageCount() == GarbageController::MaxGarbage; }, 60 * 120));
     EXPECT_FLOAT_EQ(m->BlurAmount(), 1);
     EXPECT_FALSE(m->finished());
-    ASSERT_TRUE(stepUntilGameOver(20));
-    EXPECT_TRUE(m->finished());
+    ASSERT_TRUE(rt->stepUntil([&] { return m->finished(); }, 60 * 20));
     EXPECT_GT(m->Timer(), 0);
+    EXPECT_EQ(m->TotalGarbageCount(), 24);
+    ASSERT_TRUE(stepUntilGameOver(5));
     auto result = lastResult();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->score, 0);
     EXPECT_EQ(result->level, 1);
-    EXPECT_EQ(m->TotalGarbageCount(), 24);
 }
 
 } // namespace
