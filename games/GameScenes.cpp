@@ -38,6 +38,7 @@ void registerGameScenes() {
     games::scenes::Vadu_Vorudar();
     games::scenes::Vazoziror_Evuv();
     games::scenes::Zeriz_Iridev();
+    games::scenes::Garbage_Hunt();
     games::scenes::Zara_Vuzevovad();
     games::scenes::Zevud_Eziroz();
     games::scenes::Ziruz_Erozoro();

@@ -55,6 +55,7 @@ void VED_ad_Arareve();
 void Vadu_Vorudar();
 void Vazoziror_Evuv();
 void Zeriz_Iridev();
+void Garbage_Hunt();
 void Zara_Vuzevovad();
 void Zevud_Eziroz();
 void Ziruz_Erozoro();
