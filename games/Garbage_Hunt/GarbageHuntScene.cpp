@@ -1,5 +1,7 @@
 #include "games/Garbage_Hunt/GarbageHuntScene.h"
 
+#include <tuple>
+
 #include <SDL2/SDL_keycode.h>
 
 #include "engine/core/GameObject.h"
@@ -187,6 +189,13 @@ void build(Scene&) {
     Canvas* canvas = gs::gameCanvas("GarbageHuntCanvas");
     GameObject* root = canvas->gameObject();
     GameObject* gui = UI::panel(root, "GuiPanel", Color{0, 0, 0, 0}, 0, {1080, 1920})->gameObject();
+    // Dark backings keep the white counters legible over the light sky and the passing boat.
+    for (auto [name, pos, size] : {std::tuple{"GarbageBacking", Vec2{-380, 682}, Vec2{300, 200}},
+                                   std::tuple{"TimeBacking", Vec2{250, 682}, Vec2{520, 170}}}) {
+        Image* backing = UI::panel(gui, name, Color::rgba8(20, 45, 80, 190), 24, size);
+        backing->raycastTarget = false;
+        backing->rectTransform()->setAnchoredPosition(pos);
+    }
     Text* garbageText = gs::label(gui, "GarbageCount", "0", 72, Color::white(), {-380, 640}, {300, 110});
     gs::label(gui, "GarbageCaption", "Garbage", 40, Color::white(), {-380, 725}, {300, 60});
     Image* timeFill = gs::picture(gui, "TimeFill", SpriteFactory::white(), {460, 26}, {250, 735});
